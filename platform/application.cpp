@@ -1,0 +1,82 @@
+#include "platform/application.h"
+
+#include "platform/form.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The program's icon is the icon of every window it opens.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+}
+
+TApplication *TApplication::instance()
+{
+    return qobject_cast<TApplication *>(QCoreApplication::instance());
+}
+
+void TApplication::setTitle(const QString &title)
+{
+    // Not setApplicationDisplayName: on X11 that is appended to every caption.
+    setApplicationName(title);
+}
+
+QString TApplication::title() const
+{
+    return applicationName();
+}
+
+int TApplication::Run()
+{
+    if (m_mainForm)
+        m_mainForm->show();
+    const int code = exec();
+    DestroyForms();
+    return code;
+}
+
+void TApplication::DestroyForms()
+{
+    while (!m_forms.isEmpty()) {
+        QPointer<TForm> form = m_forms.takeLast();
+        delete form.data();
+    }
+    m_mainForm = nullptr;
+}
+
+void TApplication::adopt(TForm *form)
+{
+    m_forms.append(form);
+    if (!m_mainForm) {
+        m_mainForm = form;
+    } else {
+        // Only closing the main window ends the program; the others just hide.
+        form->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unbekannter Fehler"));
+    }
+    return true;
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}

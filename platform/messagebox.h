@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The plain message: modal, centred on the screen, titled with the
+// application title, no icon, one OK button that is default and cancel.
+void ShowMessage(const QString &text);

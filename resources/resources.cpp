@@ -1,0 +1,5 @@
+// The resources are linked into this library as object files; this translation
+// unit only gives the static library something to hold.
+namespace bitrava {
+int resourceLibraryAnchor = 0;
+}

@@ -1,0 +1,3 @@
+#include "rocker/rockerl.h"
+
+TRockerL::TRockerL(QWidget *parent) : QWidget(parent) {}

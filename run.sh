@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what Bitrava needs, builds it and starts it.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+
+install_packages "${bitrava_build_packages[@]}"
+configure_and_build "$bitrava_root/build" -DBITRAVA_TESTS=OFF
+exec "$bitrava_root/build/app/bitrava"

@@ -1,0 +1,47 @@
+# Shared set-up of run.sh, test.sh and the CI scripts: installs the Debian
+# packages that are missing, then configures and builds. Sourced, not run.
+
+bitrava_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Packages to build and start Bitrava.
+bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
+                        fonts-dejavu-core fonts-liberation)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "Bitrava: '$*' needs root rights, and sudo is not installed." >&2
+        return 1
+    fi
+}
+
+# Installs those of the given packages that are not installed yet.
+install_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Bitrava: installing ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"
+}
+
+# configure_and_build <build folder> [cmake arguments...]
+configure_and_build() {
+    local build_dir=$1
+    shift
+    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        cmake -S "$bitrava_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" ||
+            return 1
+    elif [ $# -gt 0 ]; then
+        cmake "$build_dir" "$@" >/dev/null || return 1
+    fi
+    cmake --build "$build_dir" --parallel
+}

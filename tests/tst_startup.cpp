@@ -1,0 +1,164 @@
+#include "app/startup.h"
+#include "converter/form1.h"
+#include "platform/application.h"
+#include "viewer/form2.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+class ThrowingObject : public QObject
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Der Schalter klemmt");
+        return QObject::event(event);
+    }
+};
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            windows.append(widget);
+    }
+    return windows;
+}
+
+} // namespace
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void createsConverterThenHiddenViewerWithCopiedCaption();
+    void bothWindowsCarryTheProgramIcon();
+    void runShowsOnlyTheConverterWindow();
+    void closingConverterWithViewerOpenEndsWithZeroViewerDestroyedFirst();
+    void closingViewerThenConverterEndsTheProgram();
+    void escapingExceptionIsShownAndTheLoopGoesOn();
+};
+
+void tst_Startup::cleanup()
+{
+    TApplication::instance()->DestroyForms();
+    QVERIFY(!Form1);
+    QVERIFY(!Form2);
+}
+
+void tst_Startup::createsConverterThenHiddenViewerWithCopiedCaption()
+{
+    TApplication &application = *TApplication::instance();
+    CreateBitrava(application);
+    QCOMPARE(application.applicationName(), QStringLiteral("Bitrava"));
+    QVERIFY(Form1);
+    QVERIFY(Form2);
+    QCOMPARE(application.MainForm(), Form1);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Bitrava "));
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Bitrava "));
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Form2->isVisible());
+}
+
+void tst_Startup::bothWindowsCarryTheProgramIcon()
+{
+    CreateBitrava(*TApplication::instance());
+    for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
+        const QIcon icon = window->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(32, 32).size(), QSize(32, 32));
+    }
+}
+
+void tst_Startup::runShowsOnlyTheConverterWindow()
+{
+    TApplication &application = *TApplication::instance();
+    CreateBitrava(application);
+    QStringList seen;
+    QTimer::singleShot(0, &application, [&] {
+        for (QWidget *window : visibleWindows())
+            seen << QString::fromLatin1(window->metaObject()->className());
+        Form1->close();
+    });
+    QCOMPARE(application.Run(), 0);
+    QCOMPARE(seen, QStringList({"TForm1"}));
+}
+
+void tst_Startup::closingConverterWithViewerOpenEndsWithZeroViewerDestroyedFirst()
+{
+    TApplication &application = *TApplication::instance();
+    CreateBitrava(application);
+    QStringList destroyed;
+    connect(Form1, &QObject::destroyed, this, [&] { destroyed << "converter"; });
+    connect(Form2, &QObject::destroyed, this, [&] { destroyed << "viewer"; });
+    QTimer::singleShot(0, &application, [&] {
+        Form2->show();
+        Form1->close();
+    });
+    QCOMPARE(application.Run(), 0);
+    QCOMPARE(destroyed, QStringList({"viewer", "converter"}));
+}
+
+void tst_Startup::closingViewerThenConverterEndsTheProgram()
+{
+    TApplication &application = *TApplication::instance();
+    CreateBitrava(application);
+    bool viewerStillExisted = false;
+    QTimer::singleShot(0, &application, [&] {
+        Form2->show();
+        Form2->close();
+        QTimer::singleShot(0, &application, [&] {
+            viewerStillExisted = Form2 != nullptr && !Form2->isVisible();
+            Form1->close();
+        });
+    });
+    QCOMPARE(application.Run(), 0);
+    QVERIFY(viewerStillExisted);
+}
+
+void tst_Startup::escapingExceptionIsShownAndTheLoopGoesOn()
+{
+    ThrowingObject thrower;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton *> buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+
+    QCOMPARE(title, QStringLiteral("Bitrava"));
+    QCOMPARE(text, QStringLiteral("Der Schalter klemmt"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons.size(), 1);
+
+    bool loopWentOn = false;
+    QTimer::singleShot(0, this, [&] { loopWentOn = true; });
+    QTRY_VERIFY(loopWentOn);
+}
+
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    application.setTitle(QStringLiteral("Bitrava"));
+    tst_Startup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
