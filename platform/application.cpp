@@ -9,6 +9,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The program's icon is the icon of every window it opens.
     setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
+    // Lets the desktop match the windows with the installed menu entry.
+    setDesktopFileName(QStringLiteral("de.orvane.bitrava"));
 }
 
 TApplication::~TApplication()

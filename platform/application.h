@@ -24,8 +24,7 @@ public:
     QString title() const;
 
     // Stores the new window in `reference` before its creation handler runs.
-    template <class Form>
-    void CreateForm(Form *&reference)
+    template <class Form> void CreateForm(Form *&reference)
     {
         reference = new Form;
         adopt(reference);

@@ -3,7 +3,9 @@
 //
 //   bitrava_iconmaker <output folder>
 //
-// writes MAINICON.png (32 x 32, 16-colour palette with one transparent entry).
+// writes MAINICON.png (32 x 32, 16-colour palette with one transparent entry),
+// the window icon, and bitrava-256.png, the same picture drawn smoothly for
+// menus and software centres.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,10 +16,10 @@
 namespace {
 
 const QList<QRgb> iconPalette = {
-    qRgba(0, 0, 0, 0),   qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),
-    qRgb(128, 128, 0),   qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255),
+    qRgba(0, 0, 0, 0),   qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),
+    qRgb(128, 128, 0),   qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
 QImage paletted(const QImage &picture)
@@ -68,6 +70,62 @@ void drawRocker(QPainter &p, int x, bool on)
     p.fillRect(x + 5, 25, 1, 1, white);
 }
 
+// The large icon: the same two rockers on a rounded panel, with shading.
+QImage largeIcon(int side)
+{
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 256.0, side / 256.0);
+
+    QLinearGradient panel(0, 8, 0, 248);
+    panel.setColorAt(0, QColor(0x6a, 0x6f, 0x78));
+    panel.setColorAt(1, QColor(0x3a, 0x3e, 0x46));
+    p.setPen(QPen(QColor(0x2a, 0x2d, 0x33), 4));
+    p.setBrush(panel);
+    p.drawRoundedRect(QRectF(10, 10, 236, 236), 36, 36);
+
+    const auto rocker = [&p](qreal x, bool on) {
+        const QRectF body(x, 30, 84, 196);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x14, 0x14, 0x16));
+        p.drawRoundedRect(body, 10, 10);
+        const QRectF face = body.adjusted(8, 8, -8, -62);
+        const QRectF upper(face.x(), face.y(), face.width(), face.height() / 2);
+        const QRectF lower(face.x(), face.center().y(), face.width(), face.height() / 2);
+        const QRectF raised = on ? lower : upper;
+        const QRectF pressed = on ? upper : lower;
+        QLinearGradient light(raised.topLeft(), raised.bottomLeft());
+        light.setColorAt(0, QColor(0xe6, 0xe6, 0xe2));
+        light.setColorAt(1, QColor(0xc4, 0xc4, 0xc0));
+        QLinearGradient dark(pressed.topLeft(), pressed.bottomLeft());
+        dark.setColorAt(on ? 1 : 0, QColor(0x7a, 0x7a, 0x8c));
+        dark.setColorAt(on ? 0 : 1, QColor(0x9a, 0x9a, 0xac));
+        p.setBrush(light);
+        p.drawRect(raised);
+        p.setBrush(dark);
+        p.drawRect(pressed);
+        p.setBrush(QColor(0x30, 0x30, 0x38));
+        p.drawRect(QRectF(face.x(), on ? face.y() : face.bottom() - 10, face.width(), 10));
+
+        const QPointF centre(body.center().x(), body.bottom() - 29);
+        QRadialGradient led(centre - QPointF(6, 7), 22);
+        const QColor lit = on ? QColor(0x47, 0xbd, 0x48) : QColor(0xfc, 0x22, 0x3b);
+        const QColor rim = on ? QColor(0x2a, 0x7c, 0x2a) : QColor(0xab, 0x13, 0x1c);
+        led.setColorAt(0, QColor(0xf4, 0xf4, 0xec));
+        led.setColorAt(0.25, lit);
+        led.setColorAt(1, rim);
+        p.setBrush(QColor(0x52, 0x52, 0x52));
+        p.drawRect(QRectF(face.x(), face.bottom() + 4, face.width(), 48));
+        p.setBrush(led);
+        p.drawEllipse(centre, 18, 18);
+    };
+    rocker(30, true);
+    rocker(142, false);
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -84,9 +142,11 @@ int main(int argc, char **argv)
         drawRocker(p, 2, true);
         drawRocker(p, 17, false);
     }
-    const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/MAINICON.png");
-    if (!paletted(picture).save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString windowIcon = folder + QStringLiteral("/MAINICON.png");
+    const QString menuIcon = folder + QStringLiteral("/bitrava-256.png");
+    if (!paletted(picture).save(windowIcon) || !largeIcon(256).save(menuIcon)) {
+        std::fprintf(stderr, "cannot write the icons into %s\n", qPrintable(folder));
         return 1;
     }
     return 0;
