@@ -45,3 +45,7 @@ configure_and_build() {
     fi
     cmake --build "$build_dir" --parallel
 }
+
+# Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
+bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11
+                      at-spi2-core python3-pyatspi python3-gi python3-xlib)

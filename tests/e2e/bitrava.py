@@ -1,0 +1,253 @@
+"""Bitrava running on a Desktop: started, driven with real X input, read back
+through the accessibility interface, and ended."""
+
+import os
+import subprocess
+import time
+
+from Xlib import X, Xatom, display as xdisplay, protocol
+
+import screen
+
+REPOSITORY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+DEFAULT_PROGRAM = os.path.join(REPOSITORY, "build", "app", "bitrava")
+
+
+def program_path():
+    """BITRAVA_E2E_PROGRAM names another build (or /usr/bin/bitrava) to test."""
+    return os.environ.get("BITRAVA_E2E_PROGRAM", DEFAULT_PROGRAM)
+
+
+def wait_for(what, probe, timeout=10.0):
+    """Polls probe() until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as error:  # the tree changes under our feet while windows open
+            last_error = error
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error!r})" if last_error else ""
+            raise AssertionError(f"timed out waiting for {what}{detail}")
+        time.sleep(0.05)
+
+
+class Bitrava:
+    def __init__(self, desktop, path=None):
+        self.desktop = desktop
+        self.path = path or program_path()
+        self.process = None
+        self._x = None
+        self._atspi = None
+
+    def start(self):
+        env = self.desktop.env
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.process = subprocess.Popen(
+            [self.path], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+        )
+        self._x = xdisplay.Display(self.desktop.display)
+        import pyatspi  # only now: it connects to the buses named in our environment
+
+        self._atspi = pyatspi
+        wait_for("the main window", lambda: self.windows_named("Bitrava ") or
+                 self._exited_early(), timeout=20)
+        return self
+
+    def stop(self):
+        """Ends the program if it still runs; returns its standard error output."""
+        errors = ""
+        if self.process:
+            if self.process.poll() is None:
+                self.process.terminate()
+                try:
+                    self.process.wait(5)
+                except subprocess.TimeoutExpired:
+                    self.process.kill()
+                    self.process.wait(5)
+            errors = self.process.stderr.read().decode(errors="replace")
+            self.process.stderr.close()
+            self.process = None
+        if self._x:
+            self._x.close()
+            self._x = None
+        return errors
+
+    def wait_exit(self, timeout=10.0):
+        return self.process.wait(timeout)
+
+    def _exited_early(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"bitrava ended at start-up with code {self.process.returncode}")
+        return None
+
+    # The accessibility interface.
+
+    @property
+    def atspi(self):
+        return self._atspi
+
+    def application(self):
+        desktop = self._atspi.Registry.getDesktop(0)
+        desktop.clearCache()
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.get_process_id() == self.process.pid:
+                app.clearCache()
+                return app
+        raise LookupError("bitrava is not on the accessibility bus")
+
+    def windows(self):
+        """The program's top-level windows that are on screen."""
+        app = self.application()
+        found = []
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if window is not None and self.is_showing(window):
+                found.append(window)
+        return found
+
+    def windows_named(self, caption):
+        return [window for window in self.windows() if window.name == caption]
+
+    def window_with(self, button_name):
+        """The shown window that holds a push button of this name, or None."""
+        for window in self.windows():
+            if self.find(window, self._atspi.ROLE_PUSH_BUTTON, button_name):
+                return window
+        return None
+
+    def window_with_text(self, text):
+        """The shown window that holds a label reading text, or None."""
+        for window in self.windows():
+            if self.find(window, self._atspi.ROLE_LABEL, text):
+                return window
+        return None
+
+    def descendants(self, node, role=None):
+        found = []
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is None:
+                continue
+            if role is None or child.getRole() == role:
+                found.append(child)
+            found.extend(self.descendants(child, role))
+        return found
+
+    def find(self, node, role, name):
+        for child in self.descendants(node, role):
+            if child.name == name:
+                return child
+        return None
+
+    def is_showing(self, node):
+        return node.getState().contains(self._atspi.STATE_SHOWING)
+
+    def is_enabled(self, node):
+        return node.getState().contains(self._atspi.STATE_SENSITIVE)
+
+    def is_checked(self, node):
+        return node.getState().contains(self._atspi.STATE_CHECKED)
+
+    def text(self, node):
+        try:
+            return node.queryText().getText(0, -1)
+        except NotImplementedError:
+            return node.name
+
+    def selection(self, node):
+        """(start, end) of the first selection in a text control, or None."""
+        text = node.queryText()
+        if text.getNSelections() == 0:
+            return None
+        return tuple(text.getSelection(0))
+
+    def caret(self, node):
+        return node.queryText().caretOffset
+
+    def extents(self, node):
+        """(x, y, width, height) on the screen."""
+        box = node.queryComponent().getExtents(self._atspi.DESKTOP_COORDS)
+        return (box.x, box.y, box.width, box.height)
+
+    # Real X input and the X windows behind the accessible ones.
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.desktop.env, check=True)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", "1")
+
+    def click_on(self, node, dx=None, dy=None):
+        """Clicks node at (dx, dy) inside it, by default its centre."""
+        x, y, width, height = self.extents(node)
+        self.click(x + (width // 2 if dx is None else dx), y + (height // 2 if dy is None else dy))
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    def key(self, *names):
+        self.xdotool("key", "--delay", "20", *names)
+
+    def x_windows(self):
+        """(id, name, (x, y, width, height)) of the program's mapped top-level windows."""
+        pid_atom = self._x.intern_atom("_NET_WM_PID")
+        found = []
+        for window in self._x.screen().root.query_tree().children:
+            try:
+                pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                if not pid or pid.value[0] != self.process.pid:
+                    continue
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                box = window.get_geometry()
+                found.append((window.id, window.get_wm_name(), (box.x, box.y, box.width, box.height)))
+            except Exception:  # the window went away while we looked
+                continue
+        return found
+
+    def x_window_of(self, node):
+        """The X window that shows the accessible top-level window node."""
+        extents = self.extents(node)
+        for window_id, _, geometry in self.x_windows():
+            if geometry == extents:
+                return window_id
+        raise LookupError(f"no X window at {extents}")
+
+    def focus(self, node):
+        """Gives the keyboard to the X window behind node; with no window manager
+        running nobody else does."""
+        self.xdotool("windowfocus", "--sync", self.x_window_of(node))
+
+    def close(self, node):
+        """Asks the window to close the way a window manager's close button does."""
+        window = self._x.create_resource_object("window", self.x_window_of(node))
+        message = protocol.event.ClientMessage(
+            window=window,
+            client_type=self._x.intern_atom("WM_PROTOCOLS"),
+            data=(32, [self._x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]),
+        )
+        window.send_event(message, event_mask=X.NoEventMask)
+        self._x.flush()
+
+    def picture(self, save_as=None):
+        return screen.take(self.desktop.env, save_as)
+
+    def clipboard(self):
+        return subprocess.run(
+            ["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
+            capture_output=True, check=True, timeout=10,
+        ).stdout
+
+    def clipboard_targets(self):
+        output = subprocess.run(
+            ["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"], env=self.desktop.env,
+            capture_output=True, text=True, check=True, timeout=10,
+        ).stdout
+        return output.split()
