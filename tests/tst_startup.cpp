@@ -3,8 +3,10 @@
 #include "platform/application.h"
 #include "viewer/form2.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +43,7 @@ class tst_Startup : public QObject
 private slots:
     void cleanup();
     void createsConverterThenHiddenViewerWithCopiedCaption();
+    void programIconIsA16ColourPictureOf32By32();
     void bothWindowsCarryTheProgramIcon();
     void runShowsOnlyTheConverterWindow();
     void closingConverterWithViewerOpenEndsWithZeroViewerDestroyedFirst();
@@ -67,6 +70,19 @@ void tst_Startup::createsConverterThenHiddenViewerWithCopiedCaption()
     QCOMPARE(Form2->windowTitle(), QStringLiteral("Bitrava "));
     QVERIFY(!Form1->isVisible());
     QVERIFY(!Form2->isVisible());
+}
+
+void tst_Startup::programIconIsA16ColourPictureOf32By32()
+{
+    const QImage icon(QStringLiteral(":/icons/MAINICON.png"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x)
+            colours.insert(icon.pixel(x, y));
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY(colours.size() > 2);
 }
 
 void tst_Startup::bothWindowsCarryTheProgramIcon()
