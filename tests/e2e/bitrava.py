@@ -207,7 +207,8 @@ class Bitrava:
                 if window.get_attributes().map_state != X.IsViewable:
                     continue
                 box = window.get_geometry()
-                found.append((window.id, window.get_wm_name(), (box.x, box.y, box.width, box.height)))
+                geometry = (box.x, box.y, box.width, box.height)
+                found.append((window.id, window.get_wm_name(), geometry))
             except Exception:  # the window went away while we looked
                 continue
         return found
