@@ -14,6 +14,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bitrava  # noqa: E402
 import desktop  # noqa: E402
+import screen  # noqa: E402
+from windows import (  # noqa: E402
+    COPY_ALL, FindDialog, MainWindow, Viewer, expected_state)
 
 DESKTOP = None
 # BITRAVA_E2E_DISPLAY=N pins the display numbers N and N + 1; without it Xvfb
@@ -23,6 +26,12 @@ PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) if os.environ.get(
 ARTIFACTS = os.environ.get(
     "BITRAVA_E2E_ARTIFACTS", os.path.join(bitrava.REPOSITORY, "build", "e2e-artifacts")
 )
+LISTING = os.path.join(bitrava.REPOSITORY, "resources", "listing", "unit1.pas")
+
+
+def listing_lines():
+    with open(LISTING, newline="") as listing:
+        return listing.read().splitlines()
 
 
 def setUpModule():
@@ -77,23 +86,170 @@ class ProgramTestCase(unittest.TestCase):
         return path
 
 
-class StartUp(ProgramTestCase):
+class MainWindowTestCase(ProgramTestCase):
+    def setUp(self):
+        super().setUp()
+        self.main = self.wait_until("the main window's controls", lambda: MainWindow(self.program))
+
+    def expect_state(self, value, field=None, what="the main window"):
+        self.wait_equal(expected_state(value, field), self.main.state, what)
+
+    def leds(self):
+        """Each rocker's LED as the screen shows it: g green, r red, ? neither or both."""
+        picture = self.program.picture()
+        colours = ""
+        for rocker in self.main.rockers():
+            box = self.program.extents(rocker)
+            red = picture.count(box, screen.is_red)
+            green = picture.count(box, screen.is_green)
+            colours += "g" if green and not red else "r" if red and not green else "?"
+        return colours
+
+    def expect_leds(self, bits, what="the LEDs"):
+        self.wait_equal(bits.replace("1", "g").replace("0", "r"), self.leds, what)
+
+    def click_rocker(self, place_value):
+        index = (128, 64, 32, 16, 8, 4, 2, 1).index(place_value)
+        self.program.click_on(self.main.rockers()[index])
+
+
+class StartUp(MainWindowTestCase):
     def test_only_the_main_window_is_shown(self):
         windows = self.program.windows()
         self.assertEqual(["Bitrava "], [window.name for window in windows])
         mapped = self.program.x_windows()
         self.assertEqual(["Bitrava "], [name for _, name, _ in mapped])
 
-    def test_main_window_is_centred(self):
+    def test_main_window_is_centred_with_its_scaled_size(self):
         (_, _, (x, y, width, height)), = self.program.x_windows()
+        self.assertEqual((295, 310), (width, height))
         self.assertEqual(((DESKTOP.width - width) // 2, (DESKTOP.height - height) // 2), (x, y))
 
+    def test_everything_starts_at_zero(self):
+        self.expect_state(0)
+        self.expect_leds("00000000")
 
-class Shutdown(ProgramTestCase):
+
+class Rockers(MainWindowTestCase):
+    def test_clicks_switch_rockers_and_show_the_value(self):
+        steps = ((1, 1), (128, 129), (1, 128), (128, 0))
+        for place_value, value in steps:
+            with self.subTest(click=place_value, value=value):
+                self.click_rocker(place_value)
+                self.expect_state(value, what=f"after a click on {place_value}")
+                self.expect_leds(format(value, "08b"), f"the LEDs after a click on {place_value}")
+
+    def test_a_click_overwrites_typed_text(self):
+        self.program.click_on(self.main.field())
+        self.program.focus(self.main.node)
+        self.program.key("ctrl+a", "BackSpace")
+        self.program.type("42")
+        self.wait_equal("42", self.main.field_text, "the typed text")
+        self.click_rocker(1)
+        self.expect_state(1)
+
+
+class DecimalField(MainWindowTestCase):
+    def test_enter_sets_the_rockers(self):
+        cases = (
+            ("plain number", "170", 170, "170"),
+            ("out of range", "300", 0, "0"),
+            ("hex with dollar", "$FF", 255, "$FF"),
+            ("leading zeros", "007", 7, "007"),
+            ("empty", "", 0, ""),
+            ("unreadable", "zwei", 0, "zwei"),
+        )
+        for name, typed, value, field in cases:
+            with self.subTest(name):
+                self.main.enter(typed)
+                self.expect_state(value, field, f"after entering {typed!r}")
+                self.expect_leds(format(value, "08b"), f"the LEDs after entering {typed!r}")
+
+    def test_reset_clears_everything(self):
+        self.main.enter("170")
+        self.expect_state(170)
+        self.program.click_on(self.main.reset_button())
+        self.expect_state(0, what="after the reset")
+        self.expect_leds("00000000", "the LEDs after the reset")
+
+
+class ViewerTestCase(MainWindowTestCase):
+    def open_viewer(self):
+        self.program.click_on(self.main.show_source_button())
+        return self.wait_until("the viewer", lambda: Viewer(self.program))
+
+
+class SourceViewer(ViewerTestCase):
+    def test_opening_shows_the_listing_from_the_top(self):
+        viewer = self.open_viewer()
+        self.assertEqual("Bitrava ", viewer.node.name)
+        self.assertIn(("Bitrava ", (162, 134, 700, 500)),
+                      [(name, box) for _, name, box in self.program.x_windows()])
+        editor = viewer.editor()
+        self.wait_equal("\n".join(listing_lines()), lambda: self.program.text(editor),
+                        "the editor's text")
+        self.assertIsNone(self.program.selection(editor))
+        self.assertEqual(0, self.program.caret(editor))
+        self.assertIsNotNone(viewer.button(COPY_ALL), "the copy button's caption")
+        restore = viewer.button("Original-Code wiederherstellen")
+        self.assertFalse(self.program.is_enabled(restore))
+
+    def test_copy_puts_the_whole_listing_on_the_x_clipboard(self):
+        viewer = self.open_viewer()
+        self.program.click_on(viewer.copy_button())
+        expected = "\r\n".join(listing_lines()).encode()
+        self.wait_equal(expected, self.program.clipboard, "the X clipboard, read by xclip")
+        self.assertNotIn("text/html", self.program.clipboard_targets())
+
+
+class Find(ViewerTestCase):
+    def test_find_walks_through_every_match_to_the_end_message(self):
+        viewer = self.open_viewer()
+        editor = viewer.editor()
+        text = self.program.text(editor)
+        matches = [i for i in range(len(text)) if text.lower().startswith("begin", i)]
+        self.assertGreater(len(matches), 1, "the listing should hold several matches")
+
+        self.program.click_on(viewer.button("Suchen"))
+        dialog = self.wait_until("the find dialog", lambda: FindDialog(self.program))
+        self.program.click_on(dialog.field())
+        self.program.focus(dialog.node)
+        self.program.type("begin")
+        self.wait_equal("begin", lambda: self.program.text(dialog.field()), "the find text")
+
+        for start in matches:
+            self.program.click_on(dialog.find_next_button())
+            self.wait_equal((start, start + 5), lambda: self.program.selection(editor),
+                            f"the match at {start}")
+
+        end_message = "Bis zum Ende durchsucht"
+        self.program.click_on(dialog.find_next_button())
+        message = self.wait_until("the end message",
+                                  lambda: self.program.window_with_text(end_message))
+        self.assertEqual("Bitrava", message.name)
+        ok = self.program.find(message, self.program.atspi.ROLE_PUSH_BUTTON, "OK")
+        self.program.click_on(ok)
+        self.wait_until("the end message to go",
+                        lambda: not self.program.window_with_text(end_message))
+        self.wait_equal(None, lambda: self.program.selection(editor),
+                        "the selection after the end")
+        self.assertEqual(matches[-1], self.program.caret(editor))
+
+        self.program.click_on(dialog.find_next_button())
+        self.wait_equal((matches[0], matches[0] + 5), lambda: self.program.selection(editor),
+                        "the first match again")
+
+
+class Shutdown(ViewerTestCase):
     def test_closing_the_main_window_ends_with_code_zero(self):
-        main = self.program.windows_named("Bitrava ")[0]
-        self.program.close(main)
+        self.program.close(self.main.node)
         self.assertEqual(0, self.program.wait_exit())
+
+    def test_closing_the_main_window_with_the_viewer_open_ends_with_code_zero(self):
+        self.open_viewer()
+        self.program.close(self.main.node)
+        self.assertEqual(0, self.program.wait_exit())
+        self.assertEqual([], self.program.x_windows())
 
 
 def _live_members(group):
