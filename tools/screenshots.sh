@@ -36,7 +36,7 @@ export QT_QPA_PLATFORM=xcb
 
 # The windows of our program that are on screen, one id a line, by caption.
 windows_named() {
-    xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null || true
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null || true
 }
 
 wait_for_window() {
@@ -94,7 +94,7 @@ import -window "$viewer" "$out/viewer.png"
 click "$viewer" 372 477
 dialog=""
 for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Suchen$' 2>/dev/null |
+    dialog=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Suchen$' 2>/dev/null |
         head -n 1) && [ -n "$dialog" ] && break
     sleep 0.1
 done

@@ -97,9 +97,13 @@ class Bitrava:
         desktop.clearCache()
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
-            if app is not None and app.get_process_id() == self.process.pid:
-                app.clearCache()
-                return app
+            try:
+                if app is None or app.get_process_id() != self.process.pid:
+                    continue
+            except Exception:  # an earlier test's program that has gone meanwhile
+                continue
+            app.clearCache()
+            return app
         raise LookupError("bitrava is not on the accessibility bus")
 
     def windows(self):

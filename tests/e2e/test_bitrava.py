@@ -81,7 +81,7 @@ class ProgramTestCase(unittest.TestCase):
         path = os.path.join(ARTIFACTS, f"{type(self).__name__}.{self._testMethodName}.png")
         try:
             self.program.picture(save_as=path)
-        except (subprocess.CalledProcessError, OSError) as error:
+        except (subprocess.CalledProcessError, OSError, ValueError) as error:
             return f"(no picture: {error})"
         return path
 
@@ -151,12 +151,14 @@ class Rockers(MainWindowTestCase):
 
 class DecimalField(MainWindowTestCase):
     def test_enter_sets_the_rockers(self):
+        # Each value differs from the one before, so that every Enter must change
+        # what the window shows.
         cases = (
             ("plain number", "170", 170, "170"),
             ("out of range", "300", 0, "0"),
             ("hex with dollar", "$FF", 255, "$FF"),
-            ("leading zeros", "007", 7, "007"),
             ("empty", "", 0, ""),
+            ("leading zeros", "007", 7, "007"),
             ("unreadable", "zwei", 0, "zwei"),
         )
         for name, typed, value, field in cases:
