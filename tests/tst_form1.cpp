@@ -122,6 +122,8 @@ private slots:
 
     void scaleValueRoundsHalvesAwayFromZero_data();
     void scaleValueRoundsHalvesAwayFromZero();
+    void definitionStoresRockersOnAndOffAndBindsOnlyTheFirst();
+    void rockersKeepTheirDefinedLook();
     void startUpShowsZeroWithEverythingOff();
     void scalingMovesControlsAndKeepsRockerSize_data();
     void scalingMovesControlsAndKeepsRockerSize();
@@ -204,6 +206,37 @@ void tst_Form1::scaleValueRoundsHalvesAwayFromZero()
     QFETCH(int, d);
     QFETCH(int, expected);
     QCOMPARE(scaleValue(value, m, d), expected);
+}
+
+void tst_Form1::definitionStoresRockersOnAndOffAndBindsOnlyTheFirst()
+{
+    // The window as its definition leaves it, before FormCreate switches everything off.
+    TForm1 defined;
+    for (int n = 1; n <= 8; ++n) {
+        const auto *stored = defined.findChild<TRockerL *>(QStringLiteral("RockerL%1").arg(n));
+        QVERIFY(stored);
+        QCOMPARE(stored->Checked(), n % 2 == 1);
+        QCOMPARE(bool(stored->OnChange), n == 1);
+    }
+    QCOMPARE(defined.size(), QSize(296, 312));
+}
+
+void tst_Form1::rockersKeepTheirDefinedLook()
+{
+    for (int n = 1; n <= 8; ++n) {
+        const TRockerL *r = rocker(n);
+        QCOMPARE(r->ColorOff(), TRockerL::rckMetal);
+        QCOMPARE(r->ColorOn(), TRockerL::rckMetal);
+        QCOMPARE(r->CursorNormal(), TCursor(crHandPoint));
+        QCOMPARE(r->CursorSwitch(), TCursor(crHandPoint));
+        QVERIFY(r->AlwaysRespond());
+        QVERIFY(!r->EventOnLoad());
+        QVERIFY(!r->LEDLeftTop());
+        QCOMPARE(r->Size(), TRockerL::rckNormal);
+        QCOMPARE(r->Kind(), TRockerL::rckVertical);
+        QVERIFY(r->LED());
+        QVERIFY(bool(r->OnChange));
+    }
 }
 
 void tst_Form1::startUpShowsZeroWithEverythingOff()
