@@ -1,6 +1,7 @@
 #include "rocker/rockerl.h"
 
 #include "platform/bitmaps.h"
+#include "rocker/rockeraccessible.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -32,6 +33,7 @@ TRockerL::TRockerL(QWidget *parent) : QWidget(parent)
     Rebuild();
     // Moves without a button pressed update the cursor too.
     setMouseTracking(true);
+    installRockerAccessibility();
 }
 
 TRockerL::~TRockerL() = default;
@@ -114,6 +116,7 @@ void TRockerL::setSwitch(TRckSwitch value)
         return;
     m_Switch = value;
     BuildImages();
+    announceRockerState(this);
     Changed();
 }
 
