@@ -527,6 +527,11 @@ void tst_Form1::accessibleNamesTellWhatEachControlIs()
     QCOMPARE(QAccessible::queryAccessibleInterface(label(13))->text(QAccessible::Name),
              QStringLiteral("Addition: 128 + 32 + 8 + 2"));
     QCOMPARE(field->text(QAccessible::Value), QStringLiteral("170"));
+    for (int n = 1; n <= 8; ++n) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(rocker(n));
+        QCOMPARE(face->role(), QAccessible::CheckBox);
+        QCOMPARE(bool(face->state().checked), n % 2 == 1);
+    }
 }
 
 void tst_Form1::labelsUseTheirColoursAndFonts()
