@@ -177,6 +177,8 @@ void tst_Form1::verifyConsistent()
     for (int n : {1, 13}) {
         QVERIFY2(label(n)->width() >= label(n)->sizeHint().width(),
                  qPrintable(QStringLiteral("Label%1 cuts its text").arg(n)));
+        QVERIFY2(label(n)->geometry().right() < Form1->width(),
+                 qPrintable(QStringLiteral("Label%1 runs out of the window").arg(n)));
     }
 }
 
