@@ -69,9 +69,15 @@ void setLabelText(QLabel *label, const QString &text)
 // The keys that type character 13 into the field.
 bool isEnter(const QKeyEvent *event)
 {
-    const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers chording = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return enterKey && !(event->modifiers() & chording);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return enter && !(event->modifiers() & chords);
+}
+
+// The window's one change handler for all its rockers.
+TRckEvent changeHandlerOf(TForm1 *form)
+{
+    return [form](QObject *Sender, bool State) { form->RockerL1Change(Sender, State); };
 }
 
 } // namespace
@@ -80,7 +86,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
 {
     TDefinitionReader reader;
     ui->setupUi(this);
-    ui->RockerL1->OnChange = [this](QObject *Sender, bool State) { RockerL1Change(Sender, State); };
+    ui->RockerL1->OnChange = changeHandlerOf(this);
     connect(ui->SpeedButton1, &QPushButton::clicked, this,
             [this] { SpeedButton1Click(ui->SpeedButton1); });
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
@@ -118,9 +124,8 @@ void TForm1::FormCreate(QObject *Sender)
                                  ui->RockerL5, ui->RockerL6, ui->RockerL7, ui->RockerL8};
     for (int n = 0; n < 8; ++n)
         rockers[n]->setTag(n);
-    for (TRockerL *rocker : rockers) {
-        rocker->OnChange = [this](QObject *Sender, bool State) { RockerL1Change(Sender, State); };
-    }
+    for (TRockerL *rocker : rockers)
+        rocker->OnChange = changeHandlerOf(this);
     for (TRockerL *rocker : rockers)
         rocker->setSwitch(TRockerL::rckOff);
 

@@ -34,7 +34,7 @@ public:
 
     QString ButtonState;     // "0" and "1" for the rockers, the leftmost worth 128
     TRockerL *hlp = nullptr; // the rocker Addi is handling
-    bool sperre = false;     // set while Addi sets rockers, whose change events must not write back
+    bool sperre = false;     // set while Addi sets the rockers: their changes must not write back
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

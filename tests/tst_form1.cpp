@@ -106,12 +106,7 @@ void setValueByRockers(int value)
 
 // The window's fields, the rockers and the labels describe one value, the reset button is
 // enabled exactly when that value is not 0, and every label shows its whole text.
-#define VERIFY_CONSISTENT()                                                                        \
-    do {                                                                                           \
-        verifyConsistent();                                                                        \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
+#define VERIFY_CONSISTENT() QVERIFY(consistent())
 
 class tst_Form1 : public QObject
 {
@@ -146,6 +141,7 @@ private slots:
 private:
     void showWindow();
     void verifyConsistent();
+    bool consistent();
 };
 
 void tst_Form1::init()
@@ -180,6 +176,12 @@ void tst_Form1::verifyConsistent()
         QVERIFY2(label(n)->geometry().right() < Form1->width(),
                  qPrintable(QStringLiteral("Label%1 runs out of the window").arg(n)));
     }
+}
+
+bool tst_Form1::consistent()
+{
+    verifyConsistent();
+    return !QTest::currentTestFailed();
 }
 
 void tst_Form1::scaleValueRoundsHalvesAwayFromZero_data()
