@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QtMath>
 
 QColor toQColor(TColor color)
 {
@@ -108,7 +109,7 @@ void TRichEdit::setSelLength(int length)
     cursor.setPosition(start);
     cursor.setPosition(qBound(start, start + length, textLength()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    ensureCursorVisible();
+    scrollCaret();
 }
 
 QString TRichEdit::selText() const
@@ -123,6 +124,15 @@ QString TRichEdit::selText() const
 void TRichEdit::scrollCaret()
 {
     ensureCursorVisible();
+    // Qt scrolls just far enough to show the caret, which for a caret at the
+    // start cuts off the document's margin; the start shows from the very top.
+    const QRect caret = cursorRect().translated(horizontalScrollBar()->value(),
+                                                verticalScrollBar()->value());
+    const int margin = qCeil(document()->documentMargin());
+    if (caret.top() <= margin)
+        verticalScrollBar()->setValue(0);
+    if (caret.left() <= margin)
+        horizontalScrollBar()->setValue(0);
 }
 
 int TRichEdit::wordStartLeft(int position) const
