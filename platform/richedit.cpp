@@ -79,42 +79,65 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
     return position + text.size() <= limit ? int(position) : -1;
 }
 
-int TRichEdit::selStart() const
+QTextCursor TRichEdit::selection() const
 {
-    return textCursor().selectionStart();
+    return m_formatting > 0 ? m_selection : textCursor();
 }
 
-void TRichEdit::setSelStart(int start)
+void TRichEdit::showSelection(const QTextCursor &selection, bool scroll)
 {
     // QTextEdit scrolls to every cursor it is given; only the length may scroll.
     const int across = horizontalScrollBar()->value();
     const int down = verticalScrollBar()->value();
-    QTextCursor cursor = textCursor();
+    setTextCursor(selection);
+    if (scroll) {
+        scrollCaret();
+    } else {
+        horizontalScrollBar()->setValue(across);
+        verticalScrollBar()->setValue(down);
+    }
+}
+
+void TRichEdit::select(const QTextCursor &selection, bool scroll)
+{
+    if (m_formatting > 0) {
+        m_selection = selection;
+        m_scrollAfterFormatting = m_scrollAfterFormatting || scroll;
+    } else {
+        showSelection(selection, scroll);
+    }
+}
+
+int TRichEdit::selStart() const
+{
+    return selection().selectionStart();
+}
+
+void TRichEdit::setSelStart(int start)
+{
+    QTextCursor cursor = selection();
     cursor.setPosition(qBound(0, start, textLength()));
-    setTextCursor(cursor);
-    horizontalScrollBar()->setValue(across);
-    verticalScrollBar()->setValue(down);
+    select(cursor, false);
 }
 
 int TRichEdit::selLength() const
 {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = selection();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void TRichEdit::setSelLength(int length)
 {
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = selection();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
     cursor.setPosition(qBound(start, start + length, textLength()), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    scrollCaret();
+    select(cursor, true);
 }
 
 QString TRichEdit::selText() const
 {
-    QString text = textCursor().selectedText();
+    QString text = selection().selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     text.replace(QChar::Nbsp, QLatin1Char(' '));
@@ -126,8 +149,8 @@ void TRichEdit::scrollCaret()
     ensureCursorVisible();
     // Qt scrolls just far enough to show the caret, which for a caret at the
     // start cuts off the document's margin; the start shows from the very top.
-    const QRect caret = cursorRect().translated(horizontalScrollBar()->value(),
-                                                verticalScrollBar()->value());
+    const QRect caret =
+        cursorRect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const int margin = qCeil(document()->documentMargin());
     if (caret.top() <= margin)
         verticalScrollBar()->setValue(0);
@@ -154,8 +177,8 @@ int TRichEdit::nextWordStart(int position) const
 
 void TRichEdit::setSelAttributes(TColor color, TFontStyles style)
 {
-    QTextCursor selection = textCursor();
-    if (!selection.hasSelection())
+    QTextCursor selected = selection();
+    if (!selected.hasSelection())
         return;
     QTextCharFormat format;
     format.setForeground(toQColor(color));
@@ -164,7 +187,7 @@ void TRichEdit::setSelAttributes(TColor color, TFontStyles style)
     format.setFontUnderline(style.testFlag(fsUnderline));
     format.setFontStrikeOut(style.testFlag(fsStrikeOut));
     TFormattingBracket bracket(*this);
-    selection.mergeCharFormat(format);
+    selected.mergeCharFormat(format);
 }
 
 void TRichEdit::beginFormatting()
@@ -176,6 +199,8 @@ void TRichEdit::beginFormatting()
     document()->setUndoRedoEnabled(false);
     m_formatCursor = QTextCursor(document());
     m_formatCursor.beginEditBlock();
+    m_selection = textCursor();
+    m_scrollAfterFormatting = false;
 }
 
 void TRichEdit::endFormatting()
@@ -185,7 +210,16 @@ void TRichEdit::endFormatting()
         m_formatCursor = QTextCursor();
         document()->setUndoRedoEnabled(true);
     }
-    --m_formatting;
+    if (--m_formatting > 0)
+        return;
+    // Handing each selection of a run to the widget would scroll and lay out
+    // the text for every one of them; the widget gets the last one only.
+    const QTextCursor current = textCursor();
+    if (m_selection.anchor() != current.anchor() || m_selection.position() != current.position())
+        showSelection(m_selection, m_scrollAfterFormatting);
+    else if (m_scrollAfterFormatting)
+        scrollCaret();
+    m_selection = QTextCursor();
 }
 
 void TRichEdit::beginUpdate()

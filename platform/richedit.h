@@ -63,7 +63,8 @@ public:
     void setSelAttributes(TColor color, TFontStyles style);
 
     // Brackets colouring: the formats set between the two calls form one edit,
-    // stay out of the user's undo history and announce no change.
+    // stay out of the user's undo history and announce no change. The
+    // selections made meanwhile reach the view, and scroll it, at the end.
     void beginFormatting();
     void endFormatting();
 
@@ -83,7 +84,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QTextCursor selection() const;
+    void select(const QTextCursor &selection, bool scroll);
+    void showSelection(const QTextCursor &selection, bool scroll);
+
     QTextCursor m_formatCursor;
+    // The selection while colouring; the widget's own is set when it ends.
+    QTextCursor m_selection;
+    bool m_scrollAfterFormatting = false;
     bool m_hideSelection = true;
     int m_formatting = 0;
     int m_quiet = 0;

@@ -35,6 +35,8 @@ private slots:
     void findText();
     void settingTheStartEmptiesTheSelectionAndKeepsTheView();
     void settingTheLengthExtendsAndScrollsTheCaretIntoView();
+    void selectionsMadeWhileColouringReachTheViewAtTheEnd();
+    void colouringTheSelectionAloneDoesNotScroll();
     void wordBreaks_data();
     void wordBreaks();
     void attributesSetAllFourStylesTogether();
@@ -163,6 +165,45 @@ void tst_RichEdit::settingTheLengthExtendsAndScrollsTheCaretIntoView()
 
     editor.setSelLength(1000);
     QCOMPARE(editor.selLength(), 10);
+}
+
+void tst_RichEdit::selectionsMadeWhileColouringReachTheViewAtTheEnd()
+{
+    TRichEdit editor;
+    editor.resize(200, 100);
+    editor.setLinesText(manyLines(200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const int far = editor.textLength() - 10;
+    editor.beginFormatting();
+    editor.setSelStart(far);
+    editor.setSelLength(4);
+    QCOMPARE(editor.selStart(), far);
+    QCOMPARE(editor.selLength(), 4);
+    QCOMPARE(editor.selText(), editor.toPlainText().mid(far, 4).replace("\n", "\r\n"));
+    QCOMPARE(editor.textCursor().position(), 0);
+    QCOMPARE(editor.verticalScrollBar()->value(), 0);
+    editor.endFormatting();
+
+    QCOMPARE(editor.textCursor().selectionStart(), far);
+    QCOMPARE(editor.textCursor().position(), far + 4);
+    QVERIFY(editor.verticalScrollBar()->value() > 0);
+    QVERIFY(editor.viewport()->rect().contains(editor.cursorRect().center()));
+}
+
+void tst_RichEdit::colouringTheSelectionAloneDoesNotScroll()
+{
+    TRichEdit editor;
+    editor.resize(200, 100);
+    editor.setLinesText(manyLines(200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setSelStart(editor.textLength() - 10);
+    editor.setSelLength(5);
+    editor.verticalScrollBar()->setValue(0);
+    editor.setSelAttributes(0x000044, fsBold);
+    QCOMPARE(editor.verticalScrollBar()->value(), 0);
+    QCOMPARE(formatAt(editor, editor.textLength() - 8).fontWeight(), int(QFont::Bold));
 }
 
 void tst_RichEdit::wordBreaks_data()
