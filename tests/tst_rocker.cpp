@@ -790,8 +790,9 @@ void tst_Rocker::releasedCaptureHandsMovesToWhatLiesBeneath()
     stage.moveTo(second, QPoint(5, 30));
     stage.moveTo(&stage.window(), QPoint(50, 150));
     stage.release(second, QPoint(6, 31));
-    QCOMPARE(calls,
-             (QStringList{"first move 12,12 held", "second move 5,30 held", "second up 6,31"}));
+    // The release away from the last point comes after a move to its point.
+    QCOMPARE(calls, (QStringList{"first move 12,12 held", "second move 5,30 held",
+                                 "second move 6,31 held", "second up 6,31"}));
     QCOMPARE(second->Cursor(), crHandPoint);
     QCOMPARE(second->Switch(), R::rckOff);
 }
