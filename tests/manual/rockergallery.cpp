@@ -1,6 +1,7 @@
 // Every kind of rocker on one window, to look at: each colour off and on, each size with the
 // LED at either end and without it in both orientations, and disabled ones. The rockers work:
-// click them.
+// click them. With --log, every rocker's events are written to standard output, with the
+// rockers' places on the screen first, for checks with xdotool.
 
 #include "rocker/rockerl.h"
 
@@ -8,6 +9,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -33,6 +37,47 @@ QLabel *caption(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+void log(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void logEvents(const QList<TRockerL *> &rockers)
+{
+    for (TRockerL *rocker : rockers) {
+        const QString name = rocker->accessibleName();
+        rocker->OnChange = [name](QObject *, bool state) {
+            log(QStringLiteral("%1 change %2").arg(name).arg(state));
+        };
+        rocker->OnMouseDown = [name](QObject *, TMouseButton button, TShiftState, int x, int y) {
+            log(QStringLiteral("%1 down %2 %3,%4").arg(name).arg(button).arg(x).arg(y));
+        };
+        rocker->OnMouseMove = [name, rocker](QObject *, TShiftState shift, int x, int y) {
+            log(QStringLiteral("%1 move %2,%3 held %4 cursor %5")
+                    .arg(name)
+                    .arg(x)
+                    .arg(y)
+                    .arg(int(shift & (ssLeft | ssRight | ssMiddle)))
+                    .arg(rocker->Cursor()));
+        };
+        rocker->OnMouseUp = [name](QObject *, TMouseButton button, TShiftState, int x, int y) {
+            log(QStringLiteral("%1 up %2 %3,%4").arg(name).arg(button).arg(x).arg(y));
+        };
+    }
+    QTimer::singleShot(500, [rockers] {
+        for (TRockerL *rocker : rockers) {
+            const QRect r(rocker->mapToGlobal(QPoint(0, 0)), rocker->size());
+            log(QStringLiteral("%1 at %2,%3 size %4x%5")
+                    .arg(rocker->accessibleName())
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height()));
+        }
+    });
 }
 
 } // namespace
@@ -89,6 +134,12 @@ int main(int argc, char **argv)
     mixed->setColorOn(R::rckGreen);
     grid->addWidget(caption(QStringLiteral("rot/grün"), &window), row - 1, column);
     grid->addWidget(mixed, row, column, Qt::AlignCenter);
+
+    const QList<TRockerL *> rockers = window.findChildren<TRockerL *>();
+    for (int i = 0; i < rockers.size(); ++i)
+        rockers[i]->setAccessibleName(QStringLiteral("Schalter %1").arg(i + 1));
+    if (application.arguments().contains(QStringLiteral("--log")))
+        logEvents(rockers);
 
     window.show();
     return application.exec();
