@@ -6,7 +6,7 @@
 #include "rocker/rockerl.h"
 
 #include <QApplication>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QTimer>
@@ -87,53 +87,71 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Kippschalter"));
-    auto *grid = new QGridLayout(&window);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    auto *rows = new QVBoxLayout(&window);
+    const auto newRow = [&](const QString &title) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(8);
+        auto *label = caption(title, &window);
+        label->setMinimumWidth(110);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(label);
+        rows->addLayout(row);
+        return row;
+    };
+    const auto finish = [](QHBoxLayout *row) { row->addStretch(); };
 
     const QMetaEnum colors = QMetaEnum::fromType<R::TRckColor>();
-    int row = 0;
-    for (int i = 0; i < colors.keyCount(); ++i) {
-        const auto color = R::TRckColor(colors.value(i));
-        grid->addWidget(caption(QString::fromLatin1(colors.key(i)).mid(3), &window), row, i);
-        grid->addWidget(rocker(&window, color, R::rckNormal, R::rckVertical, 1, false), row + 1, i,
-                        Qt::AlignCenter);
-        grid->addWidget(rocker(&window, color, R::rckNormal, R::rckVertical, 1, true), row + 2, i,
-                        Qt::AlignCenter);
+    for (const bool on : {false, true}) {
+        QHBoxLayout *row =
+            newRow(on ? QStringLiteral("Farben, ein") : QStringLiteral("Farben, aus"));
+        for (int i = 0; i < colors.keyCount(); ++i) {
+            const auto color = R::TRckColor(colors.value(i));
+            row->addWidget(rocker(&window, color, R::rckNormal, R::rckVertical, 1, on));
+        }
+        finish(row);
     }
-    row += 3;
 
-    // Sizes and LED places: LED at the left or top (-1), at the right or bottom (1), none (0).
+    // LED places: at the left or top (-1), at the right or bottom (1), none (0).
     const R::TRckSize sizes[] = {R::rckLarge, R::rckNormal, R::rckSmall};
+    const char *const sizeNames[] = {"groß", "normal", "klein"};
     const R::TRckColor colorOfSize[] = {R::rckRed, R::rckMetal, R::rckBlue};
     for (const R::TRckKind kind : {R::rckVertical, R::rckHorizontal}) {
-        int column = 0;
+        QHBoxLayout *row = nullptr;
         for (int s = 0; s < 3; ++s) {
-            for (const int place : {-1, 1, 0}) {
-                for (const bool on : {false, true}) {
-                    grid->addWidget(rocker(&window, colorOfSize[s], sizes[s], kind, place, on), row,
-                                    column++, Qt::AlignCenter);
-                }
+            if (!row || kind == R::rckHorizontal) {
+                row = newRow(kind == R::rckVertical ? QStringLiteral("senkrecht")
+                                                    : QStringLiteral("waagerecht, ") +
+                                                          QString::fromUtf8(sizeNames[s]));
             }
+            for (const int place : {-1, 1, 0}) {
+                for (const bool on : {false, true})
+                    row->addWidget(rocker(&window, colorOfSize[s], sizes[s], kind, place, on));
+            }
+            if (kind == R::rckHorizontal)
+                finish(row);
         }
-        ++row;
+        if (kind == R::rckVertical)
+            finish(row);
     }
 
-    grid->addWidget(caption(QStringLiteral("gesperrt"), &window), row++, 0, 1, 3);
-    int column = 0;
+    QHBoxLayout *disabled = newRow(QStringLiteral("gesperrt"));
     for (int s = 0; s < 3; ++s) {
         for (const R::TRckKind kind : {R::rckVertical, R::rckHorizontal}) {
             for (const bool on : {false, true}) {
-                grid->addWidget(
-                    rocker(&window, colorOfSize[s], sizes[s], kind, s == 2 ? 0 : 1, on, false), row,
-                    column++, Qt::AlignCenter);
+                disabled->addWidget(
+                    rocker(&window, colorOfSize[s], sizes[s], kind, s == 2 ? 0 : 1, on, false));
             }
         }
     }
-    auto *mixed = rocker(&window, R::rckRed, R::rckNormal, R::rckVertical, -1, false);
-    mixed->setColorOn(R::rckGreen);
-    grid->addWidget(caption(QStringLiteral("rot/grün"), &window), row - 1, column);
-    grid->addWidget(mixed, row, column, Qt::AlignCenter);
+    finish(disabled);
+
+    QHBoxLayout *mixed = newRow(QStringLiteral("rot aus, grün ein"));
+    for (const bool on : {false, true}) {
+        auto *twoColours = rocker(&window, R::rckRed, R::rckNormal, R::rckVertical, -1, on);
+        twoColours->setColorOn(R::rckGreen);
+        mixed->addWidget(twoColours);
+    }
+    finish(mixed);
 
     const QList<TRockerL *> rockers = window.findChildren<TRockerL *>();
     for (int i = 0; i < rockers.size(); ++i)
