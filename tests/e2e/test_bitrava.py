@@ -3,6 +3,7 @@ interface, the X clipboard and the screen's pixels out.
 
 Run through tests/e2e/run.sh, with Debian's /usr/bin/python3 (python3-pyatspi)."""
 
+import atexit
 import os
 import signal
 import subprocess
@@ -39,12 +40,18 @@ def setUpModule():
     # Noise from the accessibility client library's own imports and calls.
     warnings.filterwarnings("ignore", category=ImportWarning)
     warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-    # A plain SIGTERM would end Python without its clean-ups; raising instead
-    # lets every started service and program be stopped.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("bitrava e2e: terminated"))
+    # SIGTERM (a CI time-out) ends the run like Ctrl-C: unittest stops at once,
+    # and atexit still stops the program and the services, which a run that
+    # stops early leaves to it.
+    signal.signal(signal.SIGTERM, _interrupt)
     DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY)
     unittest.addModuleCleanup(DESKTOP.stop)
+    atexit.register(DESKTOP.stop)
     DESKTOP.start()
+
+
+def _interrupt(*_):
+    raise KeyboardInterrupt("terminated")
 
 
 class ProgramTestCase(unittest.TestCase):
@@ -53,6 +60,8 @@ class ProgramTestCase(unittest.TestCase):
     def setUp(self):
         self.program = bitrava.Bitrava(DESKTOP)
         self.addCleanup(self.program.stop)
+        atexit.register(self.program.stop)
+        self.addCleanup(atexit.unregister, self.program.stop)
         self.program.start()
 
     def wait_until(self, what, probe, timeout=10.0):
