@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: starts the built bitrava on a virtual X display,
 # enters 170, and photographs the main window, the source viewer and the viewer
-# with its find dialog and a match selected. Writes docs/screenshots/*.png.
+# with its find dialog and a match selected. Writes (and replaces)
+# docs/screenshots/converter.png, viewer.png and find.png.
 #
-# tools/screenshots.sh [program]   (default build/app/bitrava, built if missing)
+# tools/screenshots.sh [program]   (default: build/app/bitrava, brought up to date)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
 
 install_packages "${bitrava_build_packages[@]}" xvfb xauth x11-utils xdotool imagemagick
-program=${1:-$bitrava_root/build/app/bitrava}
-[ -x "$program" ] || configure_and_build "$bitrava_root/build"
+if [ $# -gt 0 ]; then
+    program=$1
+else
+    configure_and_build "$bitrava_root/build"
+    program=$bitrava_root/build/app/bitrava
+fi
 out=$bitrava_root/docs/screenshots
 mkdir -p "$out"
 
@@ -33,6 +38,8 @@ done
 [ -s "$work/display" ] || { echo "screenshots: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
 export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The windows of our program that are on screen, one id a line, by caption.
 windows_named() {
@@ -75,27 +82,28 @@ settle() {
 program_pid=$!
 main=$(wait_for_window '^Bitrava $' 295)
 
-# No window manager runs here: the keyboard goes where we put the focus.
+# No window manager runs here: the keyboard goes where we put the focus. The
+# points clicked are the middles of the controls in the windows' fixed layouts.
 xdotool windowfocus --sync "$main"
-click "$main" 150 183
+click "$main" 154 183 # the decimal field
 xdotool key ctrl+a BackSpace
 xdotool type --delay 30 170
 xdotool key Return
 settle
 import -window "$main" "$out/converter.png"
 
-click "$main" 152 262
+click "$main" 152 262 # "Source-Code anzeigen"
 viewer=$(wait_for_window '^Bitrava $' 700)
 settle
 import -window "$viewer" "$out/viewer.png"
 
-# The find dialog opens beside the viewer's upper right corner; the picture
-# shows both, cut from the screen, with the first match of "begin" selected.
-click "$viewer" 372 477
+# The find dialog opens over the viewer's upper right corner; the picture shows
+# both, cut from the screen, with the first match of "begin" selected.
+click "$viewer" 372 477 # "Suchen"
 dialog=""
 for _ in $(seq 100); do
-    dialog=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Suchen$' 2>/dev/null |
-        head -n 1) && [ -n "$dialog" ] && break
+    dialog=$(windows_named '^Suchen$' | head -n 1)
+    [ -n "$dialog" ] && break
     sleep 0.1
 done
 [ -n "$dialog" ] || { echo "screenshots: the find dialog did not open" >&2; exit 1; }
@@ -105,9 +113,8 @@ xdotool key Return
 settle
 read -r vx vy < <(origin "$viewer")
 read -r dx dy < <(origin "$dialog")
-dialog_right=$(xdotool getwindowgeometry "$dialog" |
-    sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-right=$((dx + dialog_right > vx + 700 ? dx + dialog_right : vx + 700))
+dialog_width=$(xdotool getwindowgeometry "$dialog" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+right=$((dx + dialog_width > vx + 700 ? dx + dialog_width : vx + 700))
 top=$((dy < vy ? dy : vy))
 import -window root -crop "$((right - vx))x$((vy + 500 - top))+${vx}+${top}" +repage \
     "$out/find.png"
