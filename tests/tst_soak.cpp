@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kDefaultActions = 600;
+constexpr int kDefaultActions = 2500;
 constexpr int kActionsShownOnFailure = 400;
 const QString kEndOfSearch = QStringLiteral("Bis zum Ende durchsucht");
 
@@ -89,9 +89,11 @@ QString shown(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// Line breaks as one "\n", whichever way the editor or the clipboard writes them.
+// Line breaks as one "\n", whichever way the editor or the clipboard writes them, and a
+// no-break space as a space, as the editor's plain text gives it.
 QString plainLines(QString text)
 {
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -306,7 +308,12 @@ QString Soak::pressRocker()
     TRockerL *rocker = m_rockers.at(index);
     const Qt::MouseButton button = m_random.pick(
         QList<Qt::MouseButton>{Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
-    const QPoint point(m_random.below(rocker->width()), m_random.below(rocker->height()));
+    // Scaling the window lets neighbouring rockers overlap by a pixel, where the one to
+    // the right lies on top: a press there belongs to that one.
+    QPoint point;
+    do {
+        point = QPoint(m_random.below(rocker->width()), m_random.below(rocker->height()));
+    } while (Form1->childAt(rocker->mapTo(Form1, point)) != rocker);
     const bool twice = m_random.chance(20);
     QWindow *window = Form1->windowHandle();
     const QPoint inWindow = rocker->mapTo(Form1, point);
