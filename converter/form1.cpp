@@ -1,15 +1,104 @@
 #include "converter/form1.h"
 
+#include "converter/core/bitconversion.h"
 #include "platform/definitionreader.h"
+#include "platform/scaleby.h"
+#include "rocker/rockerl.h"
+#include "viewer/form2.h"
 
 #include "ui_form1.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr QChar enterKey(13);
+
+// The definition names "MS Sans Serif" in points at 96 dots per inch. Linux has no such
+// font, and the window's layout is fixed in pixels, so each font becomes a pixel-sized one
+// (8 point: 11 pixels, 10 point: 13 pixels) from fonts that every Debian desktop ships.
+void replaceDefinitionFont(QWidget *widget)
+{
+    QFont font = widget->font();
+    const int points = font.pointSize();
+    if (points <= 0)
+        return;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(scaleValue(points, 96, 72));
+    widget->setFont(font);
+}
+
+void replaceDefinitionFonts(QWidget *form)
+{
+    replaceDefinitionFont(form);
+    const auto children = form->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            replaceDefinitionFont(child);
+    }
+}
+
+// A label sizes itself to its text; one that wraps keeps its width.
+void fitToText(QLabel *label)
+{
+    if (label->wordWrap())
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    else
+        label->resize(label->sizeHint());
+}
+
+void fitLabelsToText(QWidget *form)
+{
+    const auto labels = form->findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        fitToText(label);
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    fitToText(label);
+}
+
+// The keys that type character 13 into the field.
+bool isEnter(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return enter && !(event->modifiers() & chords);
+}
+
+// The window's one change handler for all its rockers.
+TRckEvent changeHandlerOf(TForm1 *form)
+{
+    return [form](QObject *Sender, bool State) { form->RockerL1Change(Sender, State); };
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>())
 {
     TDefinitionReader reader;
     ui->setupUi(this);
+    ui->RockerL1->OnChange = changeHandlerOf(this);
+    connect(ui->SpeedButton1, &QPushButton::clicked, this,
+            [this] { SpeedButton1Click(ui->SpeedButton1); });
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    ui->Edit1->installEventFilter(this);
+
+    replaceDefinitionFonts(this);
+    // clBtnShadow: the desktop's colour for the shadow side of a button.
+    QPalette shadowText = ui->Label14->palette();
+    shadowText.setColor(QPalette::WindowText, shadowText.color(QPalette::Dark));
+    ui->Label14->setPalette(shadowText);
+    fitLabelsToText(this);
+
     setFixedSize(size());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -26,4 +115,110 @@ TForm1::~TForm1()
 void TForm1::FormCreate(QObject *Sender)
 {
     Q_UNUSED(Sender);
+    ScaleBy(this, 199, 200);
+    fitLabelsToText(this);
+    // Double buffering needs nothing here: Qt paints every widget of a window into the
+    // window's backing store and puts the finished picture on the screen at once.
+
+    TRockerL *const rockers[] = {ui->RockerL1, ui->RockerL2, ui->RockerL3, ui->RockerL4,
+                                 ui->RockerL5, ui->RockerL6, ui->RockerL7, ui->RockerL8};
+    for (int n = 0; n < 8; ++n)
+        rockers[n]->setTag(n);
+    for (TRockerL *rocker : rockers)
+        rocker->OnChange = changeHandlerOf(this);
+    for (TRockerL *rocker : rockers)
+        rocker->setSwitch(TRockerL::rckOff);
+
+    ButtonState = QStringLiteral("00000000");
+    setLabelText(ui->Label1, DualLabelText(ButtonState));
+    ui->Edit1->setText(QStringLiteral("0"));
+    setLabelText(ui->Label13, QString());
+}
+
+void TForm1::RockerL1Change(QObject *Sender, bool State)
+{
+    Q_UNUSED(State);
+    if (!isVisible() || sperre)
+        return;
+    const auto *rocker = qobject_cast<TRockerL *>(Sender);
+    // Only the eight rockers, numbered 0 to 7, have a place in the bit string.
+    if (!rocker || rocker->Tag() < 0 || rocker->Tag() >= ButtonState.size())
+        return;
+    ButtonState[rocker->Tag()] = rocker->Checked() ? u'1' : u'0';
+    const int i = BinToByte(ButtonState);
+    ui->Edit1->setText(QString::number(i));
+    Addi(false, i);
+}
+
+void TForm1::Edit1KeyPress(QObject *Sender, QChar &Key)
+{
+    Q_UNUSED(Sender);
+    if (Key != enterKey)
+        return;
+    Key = QChar(0);
+    const TDecimalReading reading = ReadDecimalText(ui->Edit1->text());
+    if (reading.replaceByZero)
+        ui->Edit1->setText(QStringLiteral("0"));
+    ButtonState = ByteToBin(static_cast<std::uint8_t>(reading.value));
+    Addi(true, reading.value);
+}
+
+void TForm1::SpeedButton1Click(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    ui->Edit1->setText(QStringLiteral("0"));
+    QChar key = enterKey;
+    Edit1KeyPress(ui->Edit1, key);
+}
+
+void TForm1::Button1Click(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    if (!Form2)
+        return;
+    Form2->show();
+    Form2->showNormal();
+    Form2->raise();
+    Form2->activateWindow();
+    // The left and top place the window's frame; the size is the viewer's client area,
+    // since the frame's own size is up to the window manager.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int width = 700;
+    const int height = 500;
+    Form2->move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+    Form2->resize(width, height);
+}
+
+void TForm1::Addi(bool b, qint32 i)
+{
+    ui->SpeedButton1->setEnabled(i != 0);
+    setLabelText(ui->Label1, DualLabelText(ButtonState));
+    setLabelText(ui->Label13, QString());
+    sperre = b;
+    TBitStates on{};
+    for (int p = 1; p <= 8; ++p) {
+        hlp = findChild<TRockerL *>(QStringLiteral("RockerL%1").arg(p));
+        if (!hlp)
+            continue;
+        if (b)
+            hlp->setChecked(ButtonState.at(p - 1) == u'1');
+        on[p - 1] = hlp->Checked();
+    }
+    setLabelText(ui->Label13, BreakdownText(on));
+    sperre = false;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress &&
+        isEnter(static_cast<QKeyEvent *>(event))) {
+        QChar key = enterKey;
+        Edit1KeyPress(ui->Edit1, key);
+        if (key.isNull())
+            return true;
+    }
+    return TForm::eventFilter(watched, event);
 }

@@ -2,13 +2,19 @@
 
 #include "platform/form.h"
 
+#include <QChar>
+#include <QString>
+
 #include <memory>
+
+class TRockerL;
 
 namespace Ui {
 class TForm1;
 }
 
-// The converter window.
+// The converter window: eight rockers for the bits of one byte, a decimal field, the bit
+// string and the place-value breakdown, kept in step in both directions.
 class TForm1 : public TForm
 {
     Q_OBJECT
@@ -17,6 +23,21 @@ public:
     ~TForm1() override;
 
     void FormCreate(QObject *Sender);
+    void RockerL1Change(QObject *Sender, bool State);
+    void Edit1KeyPress(QObject *Sender, QChar &Key);
+    void SpeedButton1Click(QObject *Sender);
+    void Button1Click(QObject *Sender);
+
+    // Sets the rockers from ButtonState when b is true, then shows the bit string and the
+    // breakdown of the rockers' states; i, the current value, decides the reset button.
+    void Addi(bool b, qint32 i);
+
+    QString ButtonState;     // "0" and "1" for the rockers, the leftmost worth 128
+    TRockerL *hlp = nullptr; // the rocker Addi is handling
+    bool sperre = false;     // set while Addi sets the rockers: their changes must not write back
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TForm1> ui;

@@ -1,3 +1,290 @@
 #include "rocker/rockerl.h"
 
-TRockerL::TRockerL(QWidget *parent) : QWidget(parent) {}
+#include "platform/bitmaps.h"
+#include "rocker/rockeraccessible.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int largeLedExtent = 25;
+constexpr int normalLedExtent = 19;
+constexpr int smallLedExtent = 15;
+
+} // namespace
+
+TRockerL::TRockerL(QWidget *parent) : QWidget(parent)
+{
+    TDefinitionReader::enlist(this);
+    m_LEDLeftTop = true;
+    m_CursorSwitch = crHandPoint;
+    m_Kind = rckVertical;
+    m_ColorOff = rckMetal;
+    m_ColorOn = rckMetal;
+    m_LED = true;
+    m_OffFaceName = FaceResourceName(m_ColorOff);
+    m_OnFaceName = FaceResourceName(m_ColorOn);
+    m_CursorNormal = crArrow;
+    m_SavedCursorNormal = crArrow;
+    setSize(rckNormal);
+    m_Switch = rckOff;
+    m_AlwaysRespond = false;
+    Rebuild();
+    // Moves without a button pressed update the cursor too.
+    setMouseTracking(true);
+    installRockerAccessibility();
+}
+
+TRockerL::~TRockerL() = default;
+
+QString TRockerL::FaceResourceName(TRckColor Color)
+{
+    switch (Color) {
+    case rckAqua:
+        return QStringLiteral("waql");
+    case rckBlack:
+        return QStringLiteral("wbkl");
+    case rckBlue:
+        return QStringLiteral("wbll");
+    case rckBrown:
+        return QStringLiteral("wbrl");
+    case rckGreen:
+        return QStringLiteral("wgnl");
+    case rckMetal:
+        return QStringLiteral("wmtl");
+    case rckOrange:
+        return QStringLiteral("worl");
+    case rckPink:
+        return QStringLiteral("wpkl");
+    case rckRed:
+        return QStringLiteral("wrtl");
+    case rckWhite:
+        return QStringLiteral("wwsl");
+    case rckYellow:
+        return QStringLiteral("wgbl");
+    }
+    return QString();
+}
+
+void TRockerL::setColorOff(TRckColor value)
+{
+    if (value == m_ColorOff)
+        return;
+    m_ColorOff = value;
+    m_OffFaceName = FaceResourceName(value);
+    BuildImages();
+    Repaint();
+}
+
+void TRockerL::setColorOn(TRckColor value)
+{
+    if (value == m_ColorOn)
+        return;
+    m_ColorOn = value;
+    m_OnFaceName = FaceResourceName(value);
+    BuildImages();
+    Repaint();
+}
+
+void TRockerL::setCursorNormal(TCursor value)
+{
+    m_CursorNormal = value;
+}
+
+void TRockerL::setCursorSwitch(TCursor value)
+{
+    m_CursorSwitch = value;
+}
+
+void TRockerL::setAlwaysRespond(bool value)
+{
+    if (value == m_AlwaysRespond)
+        return;
+    m_AlwaysRespond = value;
+    if (value) {
+        m_SavedCursorNormal = m_CursorNormal;
+        m_CursorNormal = m_CursorSwitch;
+    } else {
+        m_CursorNormal = m_SavedCursorNormal;
+    }
+}
+
+void TRockerL::setSwitch(TRckSwitch value)
+{
+    if (value == m_Switch)
+        return;
+    m_Switch = value;
+    BuildImages();
+    announceRockerState(this);
+    Changed();
+}
+
+void TRockerL::setLEDLeftTop(bool value)
+{
+    if (value == m_LEDLeftTop)
+        return;
+    m_LEDLeftTop = value;
+    Rebuild();
+    Repaint();
+}
+
+void TRockerL::setSize(TRckSize value)
+{
+    if (value == m_Size)
+        return;
+    m_Size = value;
+    switch (value) {
+    case rckLarge:
+        m_WidthTrim = 0;
+        m_LengthTrim = 0;
+        break;
+    case rckSmall:
+        m_WidthTrim = 13;
+        m_LengthTrim = 22;
+        break;
+    case rckNormal:
+        m_WidthTrim = 7;
+        m_LengthTrim = 12;
+        break;
+    }
+    Rebuild();
+    Repaint();
+}
+
+void TRockerL::setKind(TRckKind value)
+{
+    if (value == m_Kind)
+        return;
+    m_Kind = value;
+    Rebuild();
+    Repaint();
+}
+
+void TRockerL::setLED(bool value)
+{
+    if (value == m_LED)
+        return;
+    m_LED = value;
+    Rebuild();
+    Repaint();
+}
+
+bool TRockerL::Checked() const
+{
+    return m_Switch == rckOn;
+}
+
+void TRockerL::setChecked(bool value)
+{
+    if (value && m_Switch != rckOn)
+        setSwitch(rckOn);
+    else if (!value && m_Switch != rckOff)
+        setSwitch(rckOff);
+}
+
+void TRockerL::SetEnabled(bool value)
+{
+    m_settingEnabled = true;
+    QWidget::setEnabled(value);
+    m_settingEnabled = false;
+    BuildImages();
+}
+
+void TRockerL::changeEvent(QEvent *event)
+{
+    // Enabling through a QWidget pointer, or the property system, bypasses SetEnabled.
+    if (event->type() == QEvent::EnabledChange && !m_settingEnabled)
+        BuildImages();
+    QWidget::changeEvent(event);
+}
+
+void TRockerL::Changed()
+{
+    Repaint();
+    if (OnChange)
+        OnChange(this, Checked());
+}
+
+void TRockerL::Loaded()
+{
+    // Bounds read from the definition are taken as they stand; when they are the fixed ones,
+    // they are held from now on.
+    if (size() == fixedBounds())
+        setFixedSize(size());
+    if (m_EventOnLoad)
+        Changed();
+}
+
+QSize TRockerL::fixedBounds() const
+{
+    const int shortSide = 33 - m_WidthTrim;
+    const int longSide = 51 - m_LengthTrim + m_LedExtent;
+    return m_Kind == rckVertical ? QSize(shortSide, longSide) : QSize(longSide, shortSide);
+}
+
+void TRockerL::UpdateBounds()
+{
+    if (!m_LED)
+        m_LedExtent = 0;
+    else if (m_Size == rckLarge)
+        m_LedExtent = largeLedExtent;
+    else if (m_Size == rckNormal)
+        m_LedExtent = normalLedExtent;
+    else
+        m_LedExtent = smallLedExtent;
+    const QSize bounds = fixedBounds();
+    if (isReading()) {
+        // While a definition is read, the bounds it stores are taken as they stand.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(bounds);
+    } else {
+        // Qt holds every later resize, by code or by scaling the window, to this size.
+        setFixedSize(bounds);
+    }
+    for (QImage &face : m_FaceImages)
+        resizeBitmap(face, width(), height());
+}
+
+void TRockerL::Rebuild()
+{
+    UpdateBounds();
+    BuildImages();
+}
+
+void TRockerL::Resize()
+{
+    UpdateBounds();
+}
+
+void TRockerL::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!isReading())
+        Resize();
+}
+
+void TRockerL::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!isReading())
+        Resize();
+}
+
+void TRockerL::Repaint()
+{
+    repaint();
+}
+
+void TRockerL::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    Paint();
+}
+
+void TRockerL::Paint()
+{
+    QPainter painter(this);
+    drawTransparent(painter, QPoint(0, 0), m_FaceImages[m_Switch]);
+}

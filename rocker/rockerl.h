@@ -1,11 +1,185 @@
 #pragma once
 
+#include "platform/cursors.h"
+#include "platform/definitionreader.h"
+#include "platform/mouse.h"
+
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
-// The rocker switch control.
-class TRockerL : public QWidget
+#include <functional>
+
+using TRckEvent = std::function<void(QObject *Sender, bool State)>;
+
+// A two-state switch drawn as a rocker, optionally with an LED that shows the state. Its size
+// is fixed by Size, Kind and LED; both pictures (off and on) are composed ahead of time from
+// the bitmap resources whenever the look changes, and painting only copies one of them.
+class TRockerL : public QWidget, public TLoadable
 {
     Q_OBJECT
+    // In this order (the order a window definition stores them).
+    // Face colour of the off picture.
+    Q_PROPERTY(TRckColor ColorOff READ ColorOff WRITE setColorOff)
+    // Cursor over the control outside the active half.
+    Q_PROPERTY(qint16 CursorNormal READ CursorNormal WRITE setCursorNormal)
+    // Cursor over the active half.
+    Q_PROPERTY(qint16 CursorSwitch READ CursorSwitch WRITE setCursorSwitch)
+    // A press anywhere on the control toggles it.
+    Q_PROPERTY(bool AlwaysRespond READ AlwaysRespond WRITE setAlwaysRespond)
+    // Face colour of the on picture.
+    Q_PROPERTY(TRckColor ColorOn READ ColorOn WRITE setColorOn)
+    // Fire OnChange once after the control has been read from a window definition.
+    Q_PROPERTY(bool EventOnLoad READ EventOnLoad WRITE setEventOnLoad)
+    // The state.
+    Q_PROPERTY(TRckSwitch Switch READ Switch WRITE setSwitch)
+    // The LED section at the left (horizontal) or top (vertical) end.
+    Q_PROPERTY(bool LEDLeftTop READ LEDLeftTop WRITE setLEDLeftTop)
+    // Size class.
+    Q_PROPERTY(TRckSize Size READ Size WRITE setSize)
+    // Orientation.
+    Q_PROPERTY(TRckKind Kind READ Kind WRITE setKind)
+    // Show the LED section.
+    Q_PROPERTY(bool LED READ LED WRITE setLED)
+    // A number free for the program's own use.
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)
+
 public:
+    enum TRckColor : quint8 {
+        rckAqua,
+        rckBlack,
+        rckBlue,
+        rckBrown,
+        rckGreen,
+        rckMetal,
+        rckOrange,
+        rckPink,
+        rckRed,
+        rckWhite,
+        rckYellow
+    };
+    enum TRckSize : quint8 { rckLarge, rckNormal, rckSmall };
+    enum TRckKind : quint8 { rckHorizontal, rckVertical };
+    enum TRckSwitch : quint8 { rckOff, rckOn };
+    Q_ENUM(TRckColor)
+    Q_ENUM(TRckSize)
+    Q_ENUM(TRckKind)
+    Q_ENUM(TRckSwitch)
+
     explicit TRockerL(QWidget *parent = nullptr);
+    ~TRockerL() override;
+
+    TRckColor ColorOff() const { return m_ColorOff; }
+    void setColorOff(TRckColor value);
+    TCursor CursorNormal() const { return m_CursorNormal; }
+    void setCursorNormal(TCursor value);
+    TCursor CursorSwitch() const { return m_CursorSwitch; }
+    void setCursorSwitch(TCursor value);
+    bool AlwaysRespond() const { return m_AlwaysRespond; }
+    void setAlwaysRespond(bool value);
+    TRckColor ColorOn() const { return m_ColorOn; }
+    void setColorOn(TRckColor value);
+    bool EventOnLoad() const { return m_EventOnLoad; }
+    void setEventOnLoad(bool value) { m_EventOnLoad = value; }
+    TRckSwitch Switch() const { return m_Switch; }
+    void setSwitch(TRckSwitch value);
+    bool LEDLeftTop() const { return m_LEDLeftTop; }
+    void setLEDLeftTop(bool value);
+    TRckSize Size() const { return m_Size; }
+    void setSize(TRckSize value);
+    TRckKind Kind() const { return m_Kind; }
+    void setKind(TRckKind value);
+    bool LED() const { return m_LED; }
+    void setLED(bool value);
+    int Tag() const { return m_Tag; }
+    void setTag(int value) { m_Tag = value; }
+
+    // The state as a Boolean, true for on; never stored in a window definition.
+    bool Checked() const;
+    void setChecked(bool value);
+
+    // Enables or disables the control and composes both pictures again, even when the value
+    // stays the same. setEnabled on the control does the same.
+    void SetEnabled(bool value);
+    void setEnabled(bool value) { SetEnabled(value); }
+
+    // The cursor the control last chose for itself; crDefault until the pointer first moves
+    // over it.
+    TCursor Cursor() const { return m_Cursor; }
+
+    // The composed picture of a state, exactly the control's size.
+    const QImage &FaceImage(TRckSwitch state) const { return m_FaceImages[state]; }
+    // The LED picture of a state as last loaded (grey for both while disabled).
+    const QImage &LedImage(TRckSwitch state) const { return m_LedImages[state]; }
+    // Half the length of the face section along the rocker, as the last composition set it.
+    int HalfFace() const { return m_HalfFace; }
+    // Pixels along the rocker taken by the LED section and its separator line.
+    int LedExtent() const { return m_LedExtent; }
+    // How many times both pictures have been composed since construction.
+    int Compositions() const { return m_Compositions; }
+
+    // Whether the point, in the control's own pixels, lies in the half that a press toggles.
+    bool HitTest(int X, int Y) const;
+
+    static QString FaceResourceName(TRckColor Color);
+
+    void Loaded() override;
+
+    // Called with the control and its new state after every change of Switch.
+    TRckEvent OnChange;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void Paint();
+    void Resize();
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MouseMove(TShiftState Shift, int X, int Y);
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void UpdateCursor(int X, int Y);
+    void Changed();
+    void UpdateBounds();
+    void Rebuild();
+    void BuildImages();
+    void Repaint();
+    QSize fixedBounds() const;
+    void setControlCursor(TCursor cursor);
+
+    int m_HalfFace = 0;
+    int m_LedExtent = 0;
+    int m_WidthTrim = 0;
+    int m_LengthTrim = 0;
+    bool m_LEDLeftTop = false;
+    bool m_LED = false;
+    bool m_AlwaysRespond = false;
+    bool m_EventOnLoad = false;
+    TCursor m_CursorSwitch = 0;
+    TCursor m_CursorNormal = 0;
+    TCursor m_SavedCursorNormal = 0;
+    QImage m_FaceImages[2];
+    QImage m_LedImages[2];
+    TRckColor m_ColorOn = rckAqua;
+    TRckColor m_ColorOff = rckAqua;
+    TRckSwitch m_Switch = rckOff;
+    QString m_OffFaceName;
+    QString m_OnFaceName;
+    TRckSize m_Size = rckLarge;
+    TRckKind m_Kind = rckHorizontal;
+    QImage m_WorkBitmap;
+
+    int m_Tag = 0;
+    TCursor m_Cursor = crDefault;
+    int m_Compositions = 0;
+    bool m_settingEnabled = false;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPoint;
+
+// Loads a bitmap from the program's resources as a 24-bit image. Names are built in lower case
+// and stored in upper case ("waql" is :/bitmaps/WAQL.bmp); a name that is not among the
+// resources gives a null image.
+QImage loadBitmapResource(const QString &name);
+
+// Draws a bitmap marked transparent: the colour of its own bottom-left pixel, as the bitmap
+// stands now, is the colour key, and every pixel of exactly that colour lets what lies beneath
+// show through. A null bitmap draws nothing.
+void drawTransparent(QPainter &painter, const QPoint &topLeft, const QImage &bitmap);
+
+// Gives a bitmap a new size as a 24-bit image, keeping the pixels the old and the new size
+// share; a bitmap of that size already stays as it is.
+void resizeBitmap(QImage &bitmap, int width, int height);

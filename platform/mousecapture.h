@@ -1,0 +1,16 @@
+#pragma once
+
+class QEvent;
+class QWidget;
+
+// The framework's mouse capture on Qt. When a button goes down on a widget, Qt sends it every
+// mouse event until the last button is up, wherever the pointer is, and releaseMouse() does
+// not end that implicit grab. releaseMouseCapture() stands in for ending the capture: from
+// then on, redirectReleasedCapture(), called first in the owner's event(), hands each mouse
+// event whose point lies off the owner to whatever lies under the pointer, with that
+// widget's own coordinates, until the last button is up.
+void releaseMouseCapture(QWidget *owner);
+
+// True when the event went elsewhere (or nowhere, off the program's windows) and the owner
+// must not handle it.
+bool redirectReleasedCapture(QWidget *owner, QEvent *event);

@@ -1,0 +1,81 @@
+#include "rocker/rockerl.h"
+
+#include "platform/mousecapture.h"
+
+#include <QMouseEvent>
+
+bool TRockerL::HitTest(int X, int Y) const
+{
+    const int E = m_LedExtent;
+    const int Lead = m_LEDLeftTop ? E : 0;
+    const int Tail = (m_LEDLeftTop ? 0 : E) + 5;
+    const int Mid = m_HalfFace + Lead;
+    const int a = m_Kind == rckVertical ? Y : X;
+    const int L = m_Kind == rckVertical ? height() : width();
+    if (m_Switch == rckOn)
+        return Lead + 5 <= a && a < Mid;
+    return Mid < a && a <= L - Tail;
+}
+
+bool TRockerL::event(QEvent *event)
+{
+    if (redirectReleasedCapture(this, event))
+        return true;
+    return QWidget::event(event);
+}
+
+void TRockerL::mousePressEvent(QMouseEvent *event)
+{
+    // The framework captures the mouse for a left press only.
+    if (!(event->buttons() & Qt::LeftButton))
+        releaseMouseCapture(this);
+    const QPoint at = event->position().toPoint();
+    MouseDown(mouseButtonOf(event), shiftStateOf(event), at.x(), at.y());
+}
+
+void TRockerL::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseMove(shiftStateOf(event), at.x(), at.y());
+}
+
+void TRockerL::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseUp(mouseButtonOf(event), shiftStateOf(event), at.x(), at.y());
+}
+
+void TRockerL::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (m_AlwaysRespond || HitTest(X, Y)) {
+        setSwitch(m_Switch == rckOn ? rckOff : rckOn);
+        UpdateCursor(X, Y);
+    }
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TRockerL::MouseMove(TShiftState Shift, int X, int Y)
+{
+    UpdateCursor(X, Y);
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+}
+
+void TRockerL::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TRockerL::UpdateCursor(int X, int Y)
+{
+    releaseMouseCapture(this);
+    setControlCursor(HitTest(X, Y) ? m_CursorSwitch : m_CursorNormal);
+}
+
+void TRockerL::setControlCursor(TCursor cursor)
+{
+    m_Cursor = cursor;
+    applyCursor(this, cursor);
+}
