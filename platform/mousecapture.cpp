@@ -7,52 +7,46 @@
 
 namespace {
 
-// Only one implicit grab exists at a time.
-QPointer<QWidget> releasedOwner;
-
-bool isMouseEvent(const QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        return true;
-    default:
-        return false;
-    }
-}
+// Only one implicit grab exists at a time: the one of the widget that the first of the held
+// buttons went down on.
+QPointer<QWidget> grabHolder;
+bool grabReleased = false;
 
 } // namespace
 
 void releaseMouseCapture(QWidget *owner)
 {
-    releasedOwner = owner;
+    if (owner == grabHolder)
+        grabReleased = true;
 }
 
 bool redirectReleasedCapture(QWidget *owner, QEvent *event)
 {
-    if (releasedOwner != owner || !isMouseEvent(event))
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!press && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
-    const bool lastButtonUp =
-        event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton;
-    if (!lastButtonUp &&
-        (mouse->buttons() == Qt::NoButton || mouse->buttons() == mouse->button())) {
-        // No button is held any more, or this press starts a new grab: Qt already delivers
-        // by position.
-        releasedOwner = nullptr;
+    const Qt::MouseButtons held = mouse->buttons();
+    if (press && held == mouse->button()) {
+        grabHolder = owner;
+        grabReleased = false;
         return false;
     }
-    if (lastButtonUp)
-        releasedOwner = nullptr;
+    if (owner != grabHolder)
+        return false;
+    const bool lastButtonUp = type == QEvent::MouseButtonRelease && held == Qt::NoButton;
+    if (lastButtonUp || held == Qt::NoButton)
+        grabHolder = nullptr;
+    if (!grabReleased || (held == Qt::NoButton && !lastButtonUp))
+        return false;
     QWidget *target = QApplication::widgetAt(mouse->globalPosition().toPoint());
     if (target == owner || (target && owner->isAncestorOf(target)))
         return false;
     if (target) {
-        QMouseEvent redirected(event->type(), target->mapFromGlobal(mouse->globalPosition()),
+        QMouseEvent redirected(type, target->mapFromGlobal(mouse->globalPosition()),
                                mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
-                               mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+                               held, mouse->modifiers(), mouse->pointingDevice());
         QCoreApplication::sendEvent(target, &redirected);
     }
     return true;

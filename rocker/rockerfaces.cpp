@@ -25,7 +25,7 @@ void TRockerL::BuildImages()
     const int E = m_LedExtent;
 
     // The control's own Enabled, not the one it inherits from a disabled parent.
-    const bool enabled = !testAttribute(Qt::WA_Disabled);
+    const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
     const QString offLetter = enabled ? QStringLiteral("r") : QStringLiteral("e");
     const QString onLetter = enabled ? QStringLiteral("g") : QStringLiteral("e");
     const QString suffix = m_Size == rckLarge    ? QStringLiteral("gl")

@@ -2,21 +2,97 @@
 
 #include "platform/application.h"
 #include "platform/definitionreader.h"
+#include "platform/finddialog.h"
+#include "platform/messagebox.h"
+#include "viewer/highlighter.h"
 
 #include "ui_form2.h"
 
-TForm2 *Form2 = nullptr;
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QShowEvent>
 
-TForm2::TForm2(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm2>())
+TForm2 *Form2 = nullptr;
+int SearchPos = 0;
+
+namespace {
+
+const QString CopyAllCaption = QStringLiteral("Alles in Zwischenablage kopieren");
+const QString CopySelectionCaption = QStringLiteral("Markierung in Zwischenablage kopieren");
+
+// The definition names Windows fonts by their point size at 96 dots per inch.
+// Here they get that pixel height, and a metric-compatible family to fall back
+// on where the named one is missing.
+void setDefinitionFont(QWidget *widget, int pixelHeight, const QString &fallback)
+{
+    QFont font = widget->font();
+    font.setFamilies(font.families() << fallback);
+    font.setPixelSize(pixelHeight);
+    widget->setFont(font);
+}
+
+QString shippedListing()
+{
+    QFile file(QStringLiteral(":/listing/unit1.pas"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
+}
+
+// Lines end at CR, LF or CR LF; a break at the very end starts no new line.
+QStringList splitLines(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineBreak);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : TForm(parent), ui(std::make_unique<Ui::TForm2>()), pop(nullptr), FindDialog1(nullptr)
 {
     TDefinitionReader reader;
     ui->setupUi(this);
     setScreenCentered(true);
+    setDefinitionFont(this, 11, QStringLiteral("Liberation Sans"));
+    setDefinitionFont(ui->re, 13, QStringLiteral("Liberation Mono"));
+    ui->re->setLinesText(shippedListing());
+
+    pop = new QMenu(this);
+    pop->setObjectName(QStringLiteral("pop"));
+    pop->addAction(ui->kop);
+    FindDialog1 = new TFindDialog(this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+
+    connect(ui->re, &TRichEdit::changed, this, [this] { reChange(ui->re); });
+    connect(ui->re, &TRichEdit::keyUp, this, [this] { reKeyUp(ui->re); });
+    connect(ui->re, &TRichEdit::mouseUp, this, [this] { reMouseUp(ui->re); });
+    connect(ui->re, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        // A scroll area reports the position on its viewport.
+        pop->popup(ui->re->viewport()->mapToGlobal(position));
+    });
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { kopClick(ui->Button1); });
+    connect(ui->kop, &QAction::triggered, this, [this] { kopClick(ui->kop); });
+    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
+    connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
+    connect(FindDialog1, &TFindDialog::findNext, this, [this] { FindDialog1Find(FindDialog1); });
+    connect(FindDialog1, &TFindDialog::closed, this, [this] { FindDialog1Close(FindDialog1); });
     reader.finish();
 }
 
 TForm2::~TForm2()
 {
+    // The controls outlive this destructor by a moment; they must not reach
+    // handlers whose window is half gone.
+    ui->re->disconnect(this);
+    FindDialog1->disconnect(this);
     if (Form2 == this)
         Form2 = nullptr;
 }
@@ -26,4 +102,146 @@ void TForm2::FormCreate(QObject *Sender)
     Q_UNUSED(Sender);
     if (const QWidget *mainForm = TApplication::instance()->MainForm())
         setWindowTitle(mainForm->windowTitle());
+    SavedListing = splitLines(ui->re->linesText());
+    ui->re->move(20, 20);
+    ui->Button1->move(ui->re->x(), ui->Button1->y());
+    HighlightListing(ui->re);
+    ui->Button2->setEnabled(false);
+}
+
+void TForm2::FormResize(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    TRichEdit *re = ui->re;
+    re->resize(width() - 2 * re->x(), height() - 65);
+    ui->Button1->move(ui->Button1->x(), height() - 35);
+    ui->Button2->move(re->x() + re->width() - ui->Button2->width(), ui->Button1->y());
+    ui->Button3->move((width() - ui->Button3->width()) / 2 + 23, ui->Button1->y());
+}
+
+void TForm2::FormShow(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    ui->re->setSelStart(0);
+    ui->re->setSelLength(0);
+    ui->re->scrollCaret();
+    ui->re->setFocus();
+    UpdateCopyCaption();
+}
+
+void TForm2::UpdateCopyCaption()
+{
+    ui->Button1->setText(ui->re->selLength() == 0 ? CopyAllCaption : CopySelectionCaption);
+    ui->kop->setText(ui->Button1->text());
+    SearchPos = ui->re->selStart();
+}
+
+void TForm2::reMouseUp(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    UpdateCopyCaption();
+}
+
+void TForm2::reKeyUp(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    UpdateCopyCaption();
+}
+
+void TForm2::reChange(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    ui->Button2->setEnabled(true);
+    UpdateCopyCaption();
+}
+
+void TForm2::kopClick(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    const QString text = ui->re->selLength() != 0 ? ui->re->selText() : ui->re->linesText();
+    // setText replaces everything the clipboard held with this plain text.
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TForm2::Button2Click(QObject *Sender)
+{
+    ui->re->beginUpdate();
+    ui->re->setLinesText(SavedListing.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
+    HighlightListing(ui->re);
+    ui->Button2->setEnabled(false);
+    FormShow(Sender);
+    // Ending the bracket announces a change, which enables Button2 again.
+    ui->re->endUpdate();
+    ui->Button2->setEnabled(false);
+    SearchPos = 0;
+}
+
+void TForm2::FormClose(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    FindDialog1->closeDialog();
+}
+
+void TForm2::Button3Click(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    SearchPos = 0;
+    ui->Button3->setEnabled(false);
+    const QRect window = frameGeometry();
+    FindDialog1->setPosition(QPoint(ui->re->x() + ui->re->width() + window.x() - 380,
+                                    window.y() + window.height() - height()));
+    FindDialog1->execute();
+}
+
+void TForm2::FindDialog1Find(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    const int TextLen = ui->re->textLength();
+    const int Remaining = TextLen - SearchPos;
+    TSearchTypes Flags;
+    if (FindDialog1->wholeWord())
+        Flags |= stWholeWord;
+    if (FindDialog1->matchCase())
+        Flags |= stMatchCase;
+    const QString FindText = FindDialog1->findText();
+    const int Found = ui->re->findText(FindText, SearchPos, Remaining, Flags);
+    if (Found == -1) {
+        SearchPos = 0;
+        ShowMessage(QStringLiteral("Bis zum Ende durchsucht"));
+        ui->re->setSelLength(0);
+    } else {
+        ui->re->setFocus();
+        ui->re->setSelStart(Found);
+        ui->re->setSelLength(FindText.size());
+        SearchPos = Found + 1;
+    }
+}
+
+void TForm2::FindDialog1Close(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    ui->re->setSelLength(0);
+    ui->Button3->setEnabled(true);
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    TForm::resizeEvent(event);
+    FormResize(this);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    // A spontaneous show is the window system mapping the window again, after
+    // a minimise for example; the window was visible all along.
+    if (!event->spontaneous())
+        FormShow(this);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    FormClose(this);
+    // Accepted: the window hides and lives on.
+    TForm::closeEvent(event);
 }

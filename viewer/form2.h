@@ -2,13 +2,19 @@
 
 #include "platform/form.h"
 
+#include <QStringList>
+
 #include <memory>
+
+class QMenu;
+class TFindDialog;
 
 namespace Ui {
 class TForm2;
 }
 
-// The source viewer window.
+// The source viewer window: the shipped listing of the converter unit,
+// coloured, to edit, copy, search and restore.
 class TForm2 : public TForm
 {
     Q_OBJECT
@@ -17,9 +23,35 @@ public:
     ~TForm2() override;
 
     void FormCreate(QObject *Sender);
+    void FormResize(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void FormClose(QObject *Sender);
+    void reChange(QObject *Sender);
+    void reKeyUp(QObject *Sender);
+    void reMouseUp(QObject *Sender);
+    void kopClick(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void FindDialog1Find(QObject *Sender);
+    void FindDialog1Close(QObject *Sender);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void UpdateCopyCaption();
+
     std::unique_ptr<Ui::TForm2> ui;
+    QMenu *pop;
+    TFindDialog *FindDialog1;
+    // The listing as loaded, one entry per line. A value member, so it goes
+    // with the window: that is all the destroy handler would have to do.
+    QStringList SavedListing;
 };
 
 extern TForm2 *Form2;
+
+// Where the viewer's next search starts.
+extern int SearchPos;

@@ -1,13 +1,17 @@
 // Every kind of rocker on one window, to look at: each colour off and on, each size with the
 // LED at either end and without it in both orientations, and disabled ones. The rockers work:
-// click them.
+// click them. With --log, every rocker's events are written to standard output, with the
+// rockers' places on the screen first, for checks with xdotool.
 
 #include "rocker/rockerl.h"
 
 #include <QApplication>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -35,6 +39,47 @@ QLabel *caption(const QString &text, QWidget *parent)
     return label;
 }
 
+void log(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void logEvents(const QList<TRockerL *> &rockers)
+{
+    for (TRockerL *rocker : rockers) {
+        const QString name = rocker->accessibleName();
+        rocker->OnChange = [name](QObject *, bool state) {
+            log(QStringLiteral("%1 change %2").arg(name).arg(state));
+        };
+        rocker->OnMouseDown = [name](QObject *, TMouseButton button, TShiftState, int x, int y) {
+            log(QStringLiteral("%1 down %2 %3,%4").arg(name).arg(button).arg(x).arg(y));
+        };
+        rocker->OnMouseMove = [name, rocker](QObject *, TShiftState shift, int x, int y) {
+            log(QStringLiteral("%1 move %2,%3 held %4 cursor %5")
+                    .arg(name)
+                    .arg(x)
+                    .arg(y)
+                    .arg(int(shift & (ssLeft | ssRight | ssMiddle)))
+                    .arg(rocker->Cursor()));
+        };
+        rocker->OnMouseUp = [name](QObject *, TMouseButton button, TShiftState, int x, int y) {
+            log(QStringLiteral("%1 up %2 %3,%4").arg(name).arg(button).arg(x).arg(y));
+        };
+    }
+    QTimer::singleShot(500, [rockers] {
+        for (TRockerL *rocker : rockers) {
+            const QRect r(rocker->mapToGlobal(QPoint(0, 0)), rocker->size());
+            log(QStringLiteral("%1 at %2,%3 size %4x%5")
+                    .arg(rocker->accessibleName())
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height()));
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,53 +87,77 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Kippschalter"));
-    auto *grid = new QGridLayout(&window);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    auto *rows = new QVBoxLayout(&window);
+    const auto newRow = [&](const QString &title) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(8);
+        auto *label = caption(title, &window);
+        label->setMinimumWidth(110);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(label);
+        rows->addLayout(row);
+        return row;
+    };
+    const auto finish = [](QHBoxLayout *row) { row->addStretch(); };
 
     const QMetaEnum colors = QMetaEnum::fromType<R::TRckColor>();
-    int row = 0;
-    for (int i = 0; i < colors.keyCount(); ++i) {
-        const auto color = R::TRckColor(colors.value(i));
-        grid->addWidget(caption(QString::fromLatin1(colors.key(i)).mid(3), &window), row, i);
-        grid->addWidget(rocker(&window, color, R::rckNormal, R::rckVertical, 1, false), row + 1, i,
-                        Qt::AlignCenter);
-        grid->addWidget(rocker(&window, color, R::rckNormal, R::rckVertical, 1, true), row + 2, i,
-                        Qt::AlignCenter);
+    for (const bool on : {false, true}) {
+        QHBoxLayout *row =
+            newRow(on ? QStringLiteral("Farben, ein") : QStringLiteral("Farben, aus"));
+        for (int i = 0; i < colors.keyCount(); ++i) {
+            const auto color = R::TRckColor(colors.value(i));
+            row->addWidget(rocker(&window, color, R::rckNormal, R::rckVertical, 1, on));
+        }
+        finish(row);
     }
-    row += 3;
 
-    // Sizes and LED places: LED at the left or top (-1), at the right or bottom (1), none (0).
+    // LED places: at the left or top (-1), at the right or bottom (1), none (0).
     const R::TRckSize sizes[] = {R::rckLarge, R::rckNormal, R::rckSmall};
+    const char *const sizeNames[] = {"groß", "normal", "klein"};
     const R::TRckColor colorOfSize[] = {R::rckRed, R::rckMetal, R::rckBlue};
     for (const R::TRckKind kind : {R::rckVertical, R::rckHorizontal}) {
-        int column = 0;
+        QHBoxLayout *row = nullptr;
         for (int s = 0; s < 3; ++s) {
-            for (const int place : {-1, 1, 0}) {
-                for (const bool on : {false, true}) {
-                    grid->addWidget(rocker(&window, colorOfSize[s], sizes[s], kind, place, on), row,
-                                    column++, Qt::AlignCenter);
-                }
+            if (!row || kind == R::rckHorizontal) {
+                row = newRow(kind == R::rckVertical ? QStringLiteral("senkrecht")
+                                                    : QStringLiteral("waagerecht, ") +
+                                                          QString::fromUtf8(sizeNames[s]));
             }
+            for (const int place : {-1, 1, 0}) {
+                for (const bool on : {false, true})
+                    row->addWidget(rocker(&window, colorOfSize[s], sizes[s], kind, place, on));
+            }
+            if (kind == R::rckHorizontal)
+                finish(row);
         }
-        ++row;
+        if (kind == R::rckVertical)
+            finish(row);
     }
 
-    grid->addWidget(caption(QStringLiteral("gesperrt"), &window), row++, 0, 1, 3);
-    int column = 0;
+    QHBoxLayout *disabled = newRow(QStringLiteral("gesperrt"));
     for (int s = 0; s < 3; ++s) {
         for (const R::TRckKind kind : {R::rckVertical, R::rckHorizontal}) {
             for (const bool on : {false, true}) {
-                grid->addWidget(
-                    rocker(&window, colorOfSize[s], sizes[s], kind, s == 2 ? 0 : 1, on, false), row,
-                    column++, Qt::AlignCenter);
+                disabled->addWidget(
+                    rocker(&window, colorOfSize[s], sizes[s], kind, s == 2 ? 0 : 1, on, false));
             }
         }
     }
-    auto *mixed = rocker(&window, R::rckRed, R::rckNormal, R::rckVertical, -1, false);
-    mixed->setColorOn(R::rckGreen);
-    grid->addWidget(caption(QStringLiteral("rot/grün"), &window), row - 1, column);
-    grid->addWidget(mixed, row, column, Qt::AlignCenter);
+    finish(disabled);
+
+    QHBoxLayout *mixed = newRow(QStringLiteral("rot aus, grün ein"));
+    for (const bool on : {false, true}) {
+        auto *twoColours = rocker(&window, R::rckRed, R::rckNormal, R::rckVertical, -1, on);
+        twoColours->setColorOn(R::rckGreen);
+        mixed->addWidget(twoColours);
+    }
+    finish(mixed);
+
+    const QList<TRockerL *> rockers = window.findChildren<TRockerL *>();
+    for (int i = 0; i < rockers.size(); ++i)
+        rockers[i]->setAccessibleName(QStringLiteral("Schalter %1").arg(i + 1));
+    if (application.arguments().contains(QStringLiteral("--log")))
+        logEvents(rockers);
 
     window.show();
     return application.exec();

@@ -1,0 +1,57 @@
+// How long the viewer takes to colour the shipped listing and to restore it;
+// both run while the user waits, so they must stay well inside one frame.
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/richedit.h"
+#include "viewer/form2.h"
+#include "viewer/highlighter.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString shippedListing()
+{
+    QFile file(QStringLiteral(":/listing/unit1.pas"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll());
+}
+
+void HighlightShippedListing(benchmark::State &state)
+{
+    TRichEdit editor;
+    editor.setLinesText(shippedListing());
+    for (auto _ : state)
+        HighlightListing(&editor);
+}
+BENCHMARK(HighlightShippedListing)->Unit(benchmark::kMillisecond);
+
+// The restore button on the shown viewer, with the repaint that follows it.
+void RestoreShownListing(benchmark::State &state)
+{
+    Form2->show();
+    Form2->resize(700, 500);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        Form2->Button2Click(nullptr);
+        QCoreApplication::processEvents();
+    }
+    Form2->hide();
+}
+BENCHMARK(RestoreShownListing)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    CreateBitrava(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

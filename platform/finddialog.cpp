@@ -1,0 +1,130 @@
+#include "platform/finddialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+TFindDialog::TFindDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_findText(new QLineEdit(this)),
+      m_wholeWord(new QCheckBox(QStringLiteral("Nur ganzes Wort suchen"), this)),
+      m_matchCase(new QCheckBox(QStringLiteral("Groß-/Kleinschreibung beachten"), this)),
+      m_findNext(new QPushButton(QStringLiteral("Weitersuchen"), this))
+{
+    setWindowTitle(QStringLiteral("Suchen"));
+    setModal(false);
+
+    auto *label = new QLabel(QStringLiteral("Suchen nach:"), this);
+    label->setBuddy(m_findText);
+    m_findText->setMaxLength(255);
+    m_findText->setMinimumWidth(160);
+    auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel->setAutoDefault(false);
+    m_findNext->setDefault(true);
+    m_findNext->setEnabled(false);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_findText, 0, 1);
+    grid->addWidget(m_findNext, 0, 2);
+    grid->addWidget(m_wholeWord, 1, 0, 1, 2);
+    grid->addWidget(cancel, 1, 2);
+    grid->addWidget(m_matchCase, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // As on the platform's own dialog, there is nothing to find without a text.
+    connect(m_findText, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_findNext->setEnabled(!text.isEmpty()); });
+    connect(m_findNext, &QPushButton::clicked, this, &TFindDialog::findNext);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TFindDialog::findText() const
+{
+    return m_findText->text();
+}
+
+void TFindDialog::setFindText(const QString &text)
+{
+    m_findText->setText(text);
+}
+
+bool TFindDialog::wholeWord() const
+{
+    return m_wholeWord->isChecked();
+}
+
+bool TFindDialog::matchCase() const
+{
+    return m_matchCase->isChecked();
+}
+
+void TFindDialog::setPosition(const QPoint &position)
+{
+    m_position = position;
+    m_positioned = true;
+    if (isVisible())
+        placeAt(position);
+}
+
+void TFindDialog::placeAt(const QPoint &position)
+{
+    move(position);
+    if (QWindow *window = windowHandle())
+        window->setFramePosition(position);
+}
+
+void TFindDialog::execute()
+{
+    if (!isVisible()) {
+        // A moved dialog is not centred over its parent by QDialog.
+        if (m_positioned)
+            move(m_position);
+        show();
+        m_framePending = m_positioned;
+    }
+    raise();
+    activateWindow();
+    m_findText->setFocus();
+    m_findText->selectAll();
+}
+
+void TFindDialog::closeDialog()
+{
+    if (!isVisible())
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+bool TFindDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Until the window manager has framed a new window, Qt knows no frame and
+    // puts the client area at the point. Once the framed window is painted,
+    // the frame's corner goes to the point.
+    if (event->type() == QEvent::Paint && m_framePending) {
+        if (frameGeometry() != geometry()) {
+            m_framePending = false;
+            if (frameGeometry().topLeft() != m_position)
+                placeAt(m_position);
+        }
+    }
+    return handled;
+}
+
+void TFindDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    m_framePending = false;
+    // Cancel, the close button, Escape and closeDialog all end in a hide; a
+    // minimised parent only hides the dialog for the window system.
+    if (!event->spontaneous())
+        emit closed();
+}

@@ -1,0 +1,251 @@
+#include "platform/richedit.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QtMath>
+
+QColor toQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
+{
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (m_quiet == 0 && m_formatting == 0)
+            emit changed();
+    });
+    setHideSelection(true);
+}
+
+void TRichEdit::setHideSelection(bool hide)
+{
+    m_hideSelection = hide;
+    // Qt paints the selection of an unfocused editor with the inactive colours.
+    QPalette colours = palette();
+    if (hide) {
+        colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Base));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Text));
+    } else {
+        colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                         colours.color(QPalette::Active, QPalette::Highlight));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    setPalette(colours);
+}
+
+int TRichEdit::textLength() const
+{
+    // The document ends with a paragraph mark that no position reaches past.
+    return document()->characterCount() - 1;
+}
+
+QString TRichEdit::linesText() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void TRichEdit::setLinesText(const QString &text)
+{
+    QString asStored = text;
+    asStored.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    asStored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const bool differs = asStored != toPlainText();
+    ++m_quiet;
+    setPlainText(text);
+    --m_quiet;
+    if (differs)
+        emit changed();
+}
+
+int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes options) const
+{
+    const int end = textLength();
+    if (text.isEmpty() || start < 0 || start > end || length < text.size())
+        return -1;
+    QTextDocument::FindFlags flags;
+    if (options.testFlag(stWholeWord))
+        flags |= QTextDocument::FindWholeWords;
+    if (options.testFlag(stMatchCase))
+        flags |= QTextDocument::FindCaseSensitively;
+    const QTextCursor match = document()->find(text, start, flags);
+    if (match.isNull())
+        return -1;
+    const qint64 position = match.selectionStart();
+    const qint64 limit = qMin<qint64>(qint64(start) + length, end);
+    return position + text.size() <= limit ? int(position) : -1;
+}
+
+QTextCursor TRichEdit::selection() const
+{
+    return m_formatting > 0 ? m_selection : textCursor();
+}
+
+void TRichEdit::showSelection(const QTextCursor &selection, bool scroll)
+{
+    // QTextEdit scrolls to every cursor it is given; only the length may scroll.
+    const int across = horizontalScrollBar()->value();
+    const int down = verticalScrollBar()->value();
+    setTextCursor(selection);
+    if (scroll) {
+        scrollCaret();
+    } else {
+        horizontalScrollBar()->setValue(across);
+        verticalScrollBar()->setValue(down);
+    }
+}
+
+void TRichEdit::select(const QTextCursor &selection, bool scroll)
+{
+    if (m_formatting > 0) {
+        m_selection = selection;
+        m_scrollAfterFormatting = m_scrollAfterFormatting || scroll;
+    } else {
+        showSelection(selection, scroll);
+    }
+}
+
+int TRichEdit::selStart() const
+{
+    return selection().selectionStart();
+}
+
+void TRichEdit::setSelStart(int start)
+{
+    QTextCursor cursor = selection();
+    cursor.setPosition(qBound(0, start, textLength()));
+    select(cursor, false);
+}
+
+int TRichEdit::selLength() const
+{
+    const QTextCursor cursor = selection();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TRichEdit::setSelLength(int length)
+{
+    QTextCursor cursor = selection();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(qBound(start, start + length, textLength()), QTextCursor::KeepAnchor);
+    select(cursor, true);
+}
+
+QString TRichEdit::selText() const
+{
+    QString text = selection().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
+void TRichEdit::scrollCaret()
+{
+    ensureCursorVisible();
+    // Qt scrolls just far enough to show the caret, which for a caret at the
+    // start cuts off the document's margin; the start shows from the very top.
+    const QRect caret =
+        cursorRect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int margin = qCeil(document()->documentMargin());
+    if (caret.top() <= margin)
+        verticalScrollBar()->setValue(0);
+    if (caret.left() <= margin)
+        horizontalScrollBar()->setValue(0);
+}
+
+int TRichEdit::wordStartLeft(int position) const
+{
+    // PreviousWord, not StartOfWord: StartOfWord stays put on a word's start.
+    QTextCursor cursor(document());
+    cursor.setPosition(qBound(0, position, textLength()));
+    cursor.movePosition(QTextCursor::PreviousWord);
+    return cursor.position();
+}
+
+int TRichEdit::nextWordStart(int position) const
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(qBound(0, position, textLength()));
+    cursor.movePosition(QTextCursor::NextWord);
+    return cursor.position();
+}
+
+void TRichEdit::setSelAttributes(TColor color, TFontStyles style)
+{
+    QTextCursor selected = selection();
+    if (!selected.hasSelection())
+        return;
+    QTextCharFormat format;
+    format.setForeground(toQColor(color));
+    format.setFontWeight(style.testFlag(fsBold) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(style.testFlag(fsItalic));
+    format.setFontUnderline(style.testFlag(fsUnderline));
+    format.setFontStrikeOut(style.testFlag(fsStrikeOut));
+    TFormattingBracket bracket(*this);
+    selected.mergeCharFormat(format);
+}
+
+void TRichEdit::beginFormatting()
+{
+    if (m_formatting++ > 0)
+        return;
+    // Turning undo off clears the history. Colouring follows loading a text,
+    // which has no history of its own yet.
+    document()->setUndoRedoEnabled(false);
+    m_formatCursor = QTextCursor(document());
+    m_formatCursor.beginEditBlock();
+    m_selection = textCursor();
+    m_scrollAfterFormatting = false;
+}
+
+void TRichEdit::endFormatting()
+{
+    if (m_formatting == 1) {
+        m_formatCursor.endEditBlock();
+        m_formatCursor = QTextCursor();
+        document()->setUndoRedoEnabled(true);
+    }
+    if (--m_formatting > 0)
+        return;
+    // Handing each selection of a run to the widget would scroll and lay out
+    // the text for every one of them; the widget gets the last one only.
+    const QTextCursor current = textCursor();
+    if (m_selection.anchor() != current.anchor() || m_selection.position() != current.position())
+        showSelection(m_selection, m_scrollAfterFormatting);
+    else if (m_scrollAfterFormatting)
+        scrollCaret();
+    m_selection = QTextCursor();
+}
+
+void TRichEdit::beginUpdate()
+{
+    if (m_updating++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TRichEdit::endUpdate()
+{
+    if (--m_updating > 0)
+        return;
+    setUpdatesEnabled(true);
+    emit changed();
+}
+
+void TRichEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    QTextEdit::keyReleaseEvent(event);
+    // A held key repeats its press, not its release.
+    if (!event->isAutoRepeat())
+        emit keyUp(event->key(), event->modifiers());
+}
+
+void TRichEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QFlags>
+#include <QTextEdit>
+
+#include <cstdint>
+
+// A colour as $00BBGGRR: red in the lowest byte.
+using TColor = std::uint32_t;
+
+QColor toQColor(TColor color);
+
+enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
+
+enum TSearchType { stWholeWord = 0x1, stMatchCase = 0x2 };
+Q_DECLARE_FLAGS(TSearchTypes, TSearchType)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSearchTypes)
+
+// The rich-text editor: a QTextEdit with the operations the viewer is written
+// against. Positions count from 0 as the document does, a line break being one
+// character; whole texts and selections are handed out with CR LF line breaks.
+class TRichEdit : public QTextEdit
+{
+    Q_OBJECT
+    // Whether the selection disappears while the editor has no focus.
+    Q_PROPERTY(bool hideSelection READ hideSelection WRITE setHideSelection)
+public:
+    explicit TRichEdit(QWidget *parent = nullptr);
+
+    bool hideSelection() const { return m_hideSelection; }
+    void setHideSelection(bool hide);
+
+    int textLength() const;
+
+    // The whole text, every line break as CR LF.
+    QString linesText() const;
+    // Replaces the whole text; announces a change only when the text differs.
+    void setLinesText(const QString &text);
+
+    // The first occurrence at or after `start` that lies wholly within
+    // `length` characters from there, or -1.
+    int findText(const QString &text, int start, int length, TSearchTypes options) const;
+
+    int selStart() const;
+    // Empties the selection at `start`; the view does not move.
+    void setSelStart(int start);
+    int selLength() const;
+    // Extends the selection from its start and scrolls the caret into view.
+    void setSelLength(int length);
+    // The selected text, every line break as CR LF.
+    QString selText() const;
+    void scrollCaret();
+
+    // The start of the word left of `position`; from a word's start that is
+    // the start of the word before.
+    int wordStartLeft(int position) const;
+    // The start of the word after the one at `position`, past the blanks.
+    int nextWordStart(int position) const;
+
+    // Colour and style of the selection; all four styles are set together.
+    void setSelAttributes(TColor color, TFontStyles style);
+
+    // Brackets colouring: the formats set between the two calls form one edit,
+    // stay out of the user's undo history and announce no change. The
+    // selections made meanwhile reach the view, and scroll it, at the end.
+    void beginFormatting();
+    void endFormatting();
+
+    // Stops repainting until endUpdate, which announces a change.
+    void beginUpdate();
+    void endUpdate();
+
+signals:
+    // The user's edits, a replacement of the text by a different one, and the
+    // end of an update bracket.
+    void changed();
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QTextCursor selection() const;
+    void select(const QTextCursor &selection, bool scroll);
+    void showSelection(const QTextCursor &selection, bool scroll);
+
+    QTextCursor m_formatCursor;
+    // The selection while colouring; the widget's own is set when it ends.
+    QTextCursor m_selection;
+    bool m_scrollAfterFormatting = false;
+    bool m_hideSelection = true;
+    int m_formatting = 0;
+    int m_quiet = 0;
+    int m_updating = 0;
+};
+
+// Keeps a colouring bracket open for its own lifetime.
+class TFormattingBracket
+{
+public:
+    explicit TFormattingBracket(TRichEdit &editor) : m_editor(editor)
+    {
+        m_editor.beginFormatting();
+    }
+    ~TFormattingBracket() { m_editor.endFormatting(); }
+    TFormattingBracket(const TFormattingBracket &) = delete;
+    TFormattingBracket &operator=(const TFormattingBracket &) = delete;
+
+private:
+    TRichEdit &m_editor;
+};

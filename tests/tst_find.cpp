@@ -1,0 +1,396 @@
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/finddialog.h"
+#include "platform/richedit.h"
+#include "viewer/form2.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TRichEdit *editor()
+{
+    return Form2->findChild<TRichEdit *>(QStringLiteral("re"));
+}
+
+QPushButton *viewerButton(const char *name)
+{
+    return Form2->findChild<QPushButton *>(QLatin1String(name));
+}
+
+TFindDialog *dialog()
+{
+    return Form2->findChild<TFindDialog *>(QStringLiteral("FindDialog1"));
+}
+
+template <class Widget> Widget *dialogControl(const QString &text)
+{
+    for (Widget *widget : dialog()->findChildren<Widget *>()) {
+        if (widget->text() == text)
+            return widget;
+    }
+    return nullptr;
+}
+
+QPushButton *findNextButton()
+{
+    return dialogControl<QPushButton>(QStringLiteral("Weitersuchen"));
+}
+
+QCheckBox *wholeWordBox()
+{
+    return dialogControl<QCheckBox>(QStringLiteral("Nur ganzes Wort suchen"));
+}
+
+QCheckBox *matchCaseBox()
+{
+    return dialogControl<QCheckBox>(QStringLiteral("Groß-/Kleinschreibung beachten"));
+}
+
+QLineEdit *findTextEdit()
+{
+    return dialog()->findChild<QLineEdit *>();
+}
+
+void showViewer()
+{
+    Form2->show();
+    Form2->showNormal();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Form2->setGeometry((screen.width() - 700) / 2, (screen.height() - 500) / 2, 700, 500);
+}
+
+void openDialogFor(const QString &text)
+{
+    QTest::mouseClick(viewerButton("Button3"), Qt::LeftButton);
+    QLineEdit *edit = findTextEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// What the end-of-search message box showed; it is dismissed with OK.
+struct Message
+{
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    int buttons = 0;
+    bool okIsDefaultAndEscape = false;
+};
+
+// Clicks Weitersuchen; a message box that comes up is read and closed.
+Message findNext()
+{
+    Message message;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        message.shown = true;
+        message.title = box->windowTitle();
+        message.text = box->text();
+        message.icon = box->icon();
+        message.buttons = box->buttons().size();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        message.okIsDefaultAndEscape =
+            ok && box->defaultButton() == ok && box->escapeButton() == ok;
+        ok->click();
+    });
+    watch.start();
+    QTest::mouseClick(findNextButton(), Qt::LeftButton);
+    watch.stop();
+    return message;
+}
+
+QList<int> occurrences(const QString &text, const QString &word, bool wholeWord)
+{
+    QList<int> found;
+    for (int at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
+        const int end = at + word.size();
+        const bool whole = (at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
+                           (end == text.size() || !text.at(end).isLetterOrNumber());
+        if (whole || !wholeWord)
+            found << at;
+    }
+    return found;
+}
+
+bool caretIsInView(TRichEdit *edit)
+{
+    return edit->viewport()->rect().contains(edit->cursorRect());
+}
+
+} // namespace
+
+class tst_Find : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void dialogOffersTheFindChoicesOnly();
+    void searchButtonPlacesTheDialogBesideTheEditor();
+    void walksThroughEveryBeginThenReportsTheEndAndStartsAgain();
+    void matchCaseFindsNoCapitalBegin();
+    void wholeWord_data();
+    void wholeWord();
+    void overlappingMatchesAreAllFound();
+    void keyReleaseSetsTheSearchBackToTheMatch();
+    void clickPlacesTheNextSearchStart();
+    void findLeavesTheCopyCaptionButCopyTakesTheMatch();
+    void closingTheDialogShrinksTheSelectionAndReopeningKeepsItsChoices();
+    void escapeClosesTheDialogToo();
+    void closingTheViewerClosesTheDialogAfterwards();
+};
+
+void tst_Find::init()
+{
+    CreateBitrava(*TApplication::instance());
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+}
+
+void tst_Find::cleanup()
+{
+    TApplication::instance()->DestroyForms();
+}
+
+void tst_Find::dialogOffersTheFindChoicesOnly()
+{
+    QVERIFY(!dialog()->isVisible());
+    QTest::mouseClick(viewerButton("Button3"), Qt::LeftButton);
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!dialog()->isModal());
+    QCOMPARE(dialog()->windowTitle(), QStringLiteral("Suchen"));
+    QVERIFY(dialogControl<QLabel>(QStringLiteral("Suchen nach:")));
+    QVERIFY(dialogControl<QPushButton>(QStringLiteral("Abbrechen")));
+    QVERIFY(wholeWordBox() && !wholeWordBox()->isChecked());
+    QVERIFY(matchCaseBox() && !matchCaseBox()->isChecked());
+    QVERIFY(dialog()->findChildren<QRadioButton *>().isEmpty());
+    QCOMPARE(findTextEdit()->text(), QString());
+    QCOMPARE(findTextEdit()->maxLength(), 255);
+    QVERIFY(!findNextButton()->isEnabled());
+    QTest::keyClicks(findTextEdit(), QStringLiteral("x"));
+    QVERIFY(findNextButton()->isEnabled());
+    QVERIFY(findNextButton()->isDefault());
+    QVERIFY(!viewerButton("Button3")->isEnabled());
+}
+
+void tst_Find::searchButtonPlacesTheDialogBesideTheEditor()
+{
+    QTest::mouseClick(viewerButton("Button3"), Qt::LeftButton);
+    const QRect window = Form2->frameGeometry();
+    const QRect re = editor()->geometry();
+    const QPoint corner(re.x() + re.width() + window.x() - 380,
+                        window.y() + window.height() - Form2->height());
+    QCOMPARE(dialog()->frameGeometry().topLeft(), corner);
+    QCOMPARE(corner.x(), window.x() + Form2->width() - 400);
+
+    dialog()->setPosition(QPoint(30, 40));
+    QCOMPARE(dialog()->frameGeometry().topLeft(), QPoint(30, 40));
+}
+
+void tst_Find::walksThroughEveryBeginThenReportsTheEndAndStartsAgain()
+{
+    TRichEdit *re = editor();
+    const QList<int> expected = occurrences(re->toPlainText(), QStringLiteral("begin"), false);
+    QVERIFY(expected.size() > 5);
+    openDialogFor(QStringLiteral("begin"));
+    QCOMPARE(SearchPos, 0);
+
+    for (int at : expected) {
+        const Message message = findNext();
+        QVERIFY(!message.shown);
+        QCOMPARE(re->selStart(), at);
+        QCOMPARE(re->selText(), QStringLiteral("begin"));
+        QCOMPARE(SearchPos, at + 1);
+        QVERIFY(caretIsInView(re));
+    }
+
+    const Message end = findNext();
+    QVERIFY(end.shown);
+    QCOMPARE(end.title, QStringLiteral("Bitrava"));
+    QCOMPARE(end.text, QStringLiteral("Bis zum Ende durchsucht"));
+    QCOMPARE(end.icon, QMessageBox::NoIcon);
+    QCOMPARE(end.buttons, 1);
+    QVERIFY(end.okIsDefaultAndEscape);
+    QCOMPARE(re->selStart(), expected.last());
+    QCOMPARE(re->selLength(), 0);
+    QCOMPARE(SearchPos, 0);
+
+    QVERIFY(!findNext().shown);
+    QCOMPARE(re->selStart(), expected.first());
+    QCOMPARE(re->selLength(), 5);
+}
+
+void tst_Find::matchCaseFindsNoCapitalBegin()
+{
+    openDialogFor(QStringLiteral("Begin"));
+    QTest::mouseClick(matchCaseBox(), Qt::LeftButton);
+    QVERIFY(dialog()->matchCase());
+    QVERIFY(findNext().shown);
+    QCOMPARE(editor()->selLength(), 0);
+
+    QTest::mouseClick(matchCaseBox(), Qt::LeftButton);
+    QVERIFY(!findNext().shown);
+    QCOMPARE(editor()->selText(), QStringLiteral("begin"));
+}
+
+void tst_Find::wholeWord_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole word") << true;
+    QTest::newRow("part of a word") << false;
+}
+
+void tst_Find::wholeWord()
+{
+    QFETCH(bool, whole);
+    TRichEdit *re = editor();
+    const QString text = re->toPlainText();
+    const QList<int> expected = occurrences(text, QStringLiteral("do"), whole);
+    const int insideDownto = text.indexOf(QLatin1String("downto"));
+    QVERIFY(insideDownto > 0);
+    QCOMPARE(expected.contains(insideDownto), !whole);
+
+    openDialogFor(QStringLiteral("do"));
+    if (whole)
+        QTest::mouseClick(wholeWordBox(), Qt::LeftButton);
+    QList<int> found;
+    while (!findNext().shown)
+        found << re->selStart();
+    QCOMPARE(found, expected);
+}
+
+void tst_Find::overlappingMatchesAreAllFound()
+{
+    TRichEdit *re = editor();
+    re->setFocus();
+    QTest::keyClick(re, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(re, QStringLiteral("xxx"));
+    QCOMPARE(re->toPlainText(), QStringLiteral("xxx"));
+
+    openDialogFor(QStringLiteral("xx"));
+    QVERIFY(!findNext().shown);
+    QCOMPARE(re->selStart(), 0);
+    QVERIFY(!findNext().shown);
+    QCOMPARE(re->selStart(), 1);
+    QCOMPARE(re->selLength(), 2);
+    QVERIFY(findNext().shown);
+}
+
+void tst_Find::keyReleaseSetsTheSearchBackToTheMatch()
+{
+    TRichEdit *re = editor();
+    const QList<int> expected = occurrences(re->toPlainText(), QStringLiteral("begin"), false);
+    openDialogFor(QStringLiteral("begin"));
+    findNext();
+    findNext();
+    QCOMPARE(re->selStart(), expected.at(1));
+    QCOMPARE(SearchPos, expected.at(1) + 1);
+
+    QTest::keyRelease(re, Qt::Key_Shift);
+    QCOMPARE(SearchPos, expected.at(1));
+    QCOMPARE(re->selLength(), 5);
+    findNext();
+    QCOMPARE(re->selStart(), expected.at(1));
+}
+
+void tst_Find::clickPlacesTheNextSearchStart()
+{
+    TRichEdit *re = editor();
+    const QList<int> expected = occurrences(re->toPlainText(), QStringLiteral("begin"), false);
+    openDialogFor(QStringLiteral("begin"));
+    findNext();
+    QCOMPARE(re->selStart(), expected.at(0));
+
+    // A click a little past the first match, on its line.
+    QTextCursor past(re->document());
+    past.setPosition(expected.at(0) + 3);
+    QTest::mouseClick(re->viewport(), Qt::LeftButton, {}, re->cursorRect(past).center());
+    QCOMPARE(SearchPos, expected.at(0) + 3);
+    findNext();
+    QCOMPARE(re->selStart(), expected.at(1));
+}
+
+void tst_Find::findLeavesTheCopyCaptionButCopyTakesTheMatch()
+{
+    openDialogFor(QStringLiteral("begin"));
+    findNext();
+    QCOMPARE(viewerButton("Button1")->text(), QStringLiteral("Alles in Zwischenablage kopieren"));
+    QTest::mouseClick(viewerButton("Button1"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("begin"));
+}
+
+void tst_Find::closingTheDialogShrinksTheSelectionAndReopeningKeepsItsChoices()
+{
+    TRichEdit *re = editor();
+    openDialogFor(QStringLiteral("end"));
+    QTest::mouseClick(wholeWordBox(), Qt::LeftButton);
+    findNext();
+    findNext();
+    const int match = re->selStart();
+    QCOMPARE(re->selLength(), 3);
+
+    QTest::mouseClick(dialogControl<QPushButton>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(re->selStart(), match);
+    QCOMPARE(re->selLength(), 0);
+    QVERIFY(viewerButton("Button3")->isEnabled());
+
+    QTest::mouseClick(viewerButton("Button3"), Qt::LeftButton);
+    QVERIFY(dialog()->isVisible());
+    QCOMPARE(findTextEdit()->text(), QStringLiteral("end"));
+    QVERIFY(wholeWordBox()->isChecked());
+    QVERIFY(!matchCaseBox()->isChecked());
+    QCOMPARE(SearchPos, 0);
+    findNext();
+    QCOMPARE(re->selStart(), occurrences(re->toPlainText(), QStringLiteral("end"), true).first());
+}
+
+void tst_Find::escapeClosesTheDialogToo()
+{
+    openDialogFor(QStringLiteral("end"));
+    findNext();
+    QTest::keyClick(findTextEdit(), Qt::Key_Escape);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(editor()->selLength(), 0);
+    QVERIFY(viewerButton("Button3")->isEnabled());
+}
+
+void tst_Find::closingTheViewerClosesTheDialogAfterwards()
+{
+    openDialogFor(QStringLiteral("end"));
+    findNext();
+    QVERIFY(Form2->close());
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(!viewerButton("Button3")->isEnabled());
+    QTRY_VERIFY(!dialog()->isVisible());
+    QVERIFY(viewerButton("Button3")->isEnabled());
+    QCOMPARE(editor()->selLength(), 0);
+}
+
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    application.setTitle(QStringLiteral("Bitrava"));
+    tst_Find test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_find.moc"

@@ -1,0 +1,351 @@
+#include "platform/richedit.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+QTextCharFormat formatAt(const TRichEdit &editor, int position)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+QString manyLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class tst_RichEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lengthCountsALineBreakAsOne();
+    void textAndSelectionComeWithCrLf();
+    void replacingTheTextAnnouncesOnlyADifferentText();
+    void findText_data();
+    void findText();
+    void settingTheStartEmptiesTheSelectionAndKeepsTheView();
+    void settingTheLengthExtendsAndScrollsTheCaretIntoView();
+    void selectionsMadeWhileColouringReachTheViewAtTheEnd();
+    void colouringTheSelectionAloneDoesNotScroll();
+    void wordBreaks_data();
+    void wordBreaks();
+    void attributesSetAllFourStylesTogether();
+    void colouringStaysOutOfTheUndoHistory();
+    void colouringAnnouncesNoChangeButTypingDoes();
+    void updateBracketStopsRepaintingAndAnnouncesAtItsEnd();
+    void keyAndMouseReleasesAreReported();
+    void selectionStaysVisibleWithoutFocus();
+};
+
+void tst_RichEdit::lengthCountsALineBreakAsOne()
+{
+    TRichEdit editor;
+    QCOMPARE(editor.textLength(), 0);
+    editor.setLinesText(QStringLiteral("ab\r\ncd"));
+    QCOMPARE(editor.textLength(), 5);
+    editor.setLinesText(QStringLiteral("ab\r\ncd\r\n"));
+    QCOMPARE(editor.textLength(), 6);
+}
+
+void tst_RichEdit::textAndSelectionComeWithCrLf()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("one\ntwo\rthree\r\n"));
+    QCOMPARE(editor.linesText(), QStringLiteral("one\r\ntwo\r\nthree\r\n"));
+    editor.setSelStart(2);
+    editor.setSelLength(7);
+    QCOMPARE(editor.selText(), QStringLiteral("e\r\ntwo\r\nt"));
+}
+
+void tst_RichEdit::replacingTheTextAnnouncesOnlyADifferentText()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("a\r\nb"));
+    QSignalSpy changes(&editor, &TRichEdit::changed);
+    editor.setLinesText(QStringLiteral("a\nb"));
+    QCOMPARE(changes.count(), 0);
+    editor.setLinesText(QStringLiteral("a\r\nc"));
+    QCOMPARE(changes.count(), 1);
+}
+
+void tst_RichEdit::findText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<TSearchTypes>("options");
+    QTest::addColumn<int>("found");
+
+    const TSearchTypes none;
+    QTest::newRow("match at the start position") << "xxx"
+                                                 << "xx" << 1 << 2 << none << 1;
+    QTest::newRow("match ending at the limit") << "begin end"
+                                               << "end" << 0 << 9 << none << 6;
+    QTest::newRow("match past the limit") << "begin end"
+                                          << "end" << 0 << 8 << none << -1;
+    QTest::newRow("match before the start") << "begin end"
+                                            << "begin" << 1 << 8 << none << -1;
+    QTest::newRow("case ignored") << "End end"
+                                  << "end" << 0 << 7 << none << 0;
+    QTest::newRow("case matched") << "End end"
+                                  << "end" << 0 << 7 << TSearchTypes(stMatchCase) << 4;
+    QTest::newRow("part of a word") << "Form1 or"
+                                    << "or" << 0 << 8 << none << 1;
+    QTest::newRow("whole word") << "Form1 or"
+                                << "or" << 0 << 8 << TSearchTypes(stWholeWord) << 6;
+    QTest::newRow("whole word not inside downto")
+        << "downto"
+        << "do" << 0 << 6 << TSearchTypes(stWholeWord) << -1;
+    QTest::newRow("on a later line") << "a\r\nbegin"
+                                     << "begin" << 0 << 7 << none << 2;
+    QTest::newRow("negative length") << "begin"
+                                     << "begin" << 0 << -1 << none << -1;
+    QTest::newRow("start past the end") << "begin"
+                                        << "n" << 9 << 3 << none << -1;
+    QTest::newRow("empty word") << "begin"
+                                << "" << 0 << 5 << none << -1;
+}
+
+void tst_RichEdit::findText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(TSearchTypes, options);
+    QFETCH(int, found);
+    TRichEdit editor;
+    editor.setLinesText(text);
+    QCOMPARE(editor.findText(word, start, length, options), found);
+}
+
+void tst_RichEdit::settingTheStartEmptiesTheSelectionAndKeepsTheView()
+{
+    TRichEdit editor;
+    editor.resize(200, 100);
+    editor.setLinesText(manyLines(200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setSelStart(3);
+    editor.setSelLength(4);
+    editor.setSelStart(editor.textLength() - 2);
+    QCOMPARE(editor.selLength(), 0);
+    QCOMPARE(editor.selStart(), editor.textLength() - 2);
+    QCOMPARE(editor.verticalScrollBar()->value(), 0);
+    editor.setSelStart(-5);
+    QCOMPARE(editor.selStart(), 0);
+}
+
+void tst_RichEdit::settingTheLengthExtendsAndScrollsTheCaretIntoView()
+{
+    TRichEdit editor;
+    editor.resize(200, 100);
+    editor.setLinesText(manyLines(200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const int start = editor.textLength() - 10;
+    editor.setSelStart(start);
+    editor.setSelLength(4);
+    QCOMPARE(editor.selStart(), start);
+    QCOMPARE(editor.selLength(), 4);
+    QCOMPARE(editor.textCursor().position(), start + 4);
+    QVERIFY(editor.verticalScrollBar()->value() > 0);
+    QVERIFY(editor.viewport()->rect().contains(editor.cursorRect().center()));
+
+    editor.setSelLength(1000);
+    QCOMPARE(editor.selLength(), 10);
+}
+
+void tst_RichEdit::selectionsMadeWhileColouringReachTheViewAtTheEnd()
+{
+    TRichEdit editor;
+    editor.resize(200, 100);
+    editor.setLinesText(manyLines(200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const int far = editor.textLength() - 10;
+    editor.beginFormatting();
+    editor.setSelStart(far);
+    editor.setSelLength(4);
+    QCOMPARE(editor.selStart(), far);
+    QCOMPARE(editor.selLength(), 4);
+    QCOMPARE(editor.selText(), editor.toPlainText().mid(far, 4).replace("\n", "\r\n"));
+    QCOMPARE(editor.textCursor().position(), 0);
+    QCOMPARE(editor.verticalScrollBar()->value(), 0);
+    editor.endFormatting();
+
+    QCOMPARE(editor.textCursor().selectionStart(), far);
+    QCOMPARE(editor.textCursor().position(), far + 4);
+    QVERIFY(editor.verticalScrollBar()->value() > 0);
+    QVERIFY(editor.viewport()->rect().contains(editor.cursorRect().center()));
+}
+
+void tst_RichEdit::colouringTheSelectionAloneDoesNotScroll()
+{
+    TRichEdit editor;
+    editor.resize(200, 100);
+    editor.setLinesText(manyLines(200));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setSelStart(editor.textLength() - 10);
+    editor.setSelLength(5);
+    editor.verticalScrollBar()->setValue(0);
+    editor.setSelAttributes(0x000044, fsBold);
+    QCOMPARE(editor.verticalScrollBar()->value(), 0);
+    QCOMPARE(formatAt(editor, editor.textLength() - 8).fontWeight(), int(QFont::Bold));
+}
+
+void tst_RichEdit::wordBreaks_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    // "begin end;" then "  procedure TForm1.FormCreate;" on the second line.
+    QTest::newRow("at the first word's start") << 0 << 0 << 6;
+    QTest::newRow("inside the first word") << 1 << 0 << 6;
+    QTest::newRow("at a word start goes to the word before") << 6 << 0 << 9;
+    QTest::newRow("inside a word before punctuation") << 7 << 6 << 9;
+    QTest::newRow("inside a word with blanks after it") << 14 << 13 << 23;
+    QTest::newRow("inside a name with digits") << 25 << 23 << 29;
+}
+
+void tst_RichEdit::wordBreaks()
+{
+    QFETCH(int, position);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("begin end;\r\n  procedure TForm1.FormCreate;"));
+    QCOMPARE(editor.wordStartLeft(position), left);
+    QCOMPARE(editor.nextWordStart(position), right);
+}
+
+void tst_RichEdit::attributesSetAllFourStylesTogether()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha beta"));
+    editor.setSelStart(0);
+    editor.setSelLength(10);
+    editor.setSelAttributes(0x102030, fsItalic | fsUnderline | fsStrikeOut | fsBold);
+    editor.setSelStart(6);
+    editor.setSelLength(4);
+    editor.setSelAttributes(0xA04000, fsBold);
+
+    const QTextCharFormat alpha = formatAt(editor, 0);
+    QCOMPARE(alpha.foreground().color(), QColor(0x30, 0x20, 0x10));
+    QVERIFY(alpha.fontItalic() && alpha.fontUnderline() && alpha.fontStrikeOut());
+    QCOMPARE(alpha.fontWeight(), int(QFont::Bold));
+
+    const QTextCharFormat beta = formatAt(editor, 7);
+    QCOMPARE(beta.foreground().color(), QColor(0x00, 0x40, 0xA0));
+    QCOMPARE(beta.fontWeight(), int(QFont::Bold));
+    QVERIFY(!beta.fontItalic() && !beta.fontUnderline() && !beta.fontStrikeOut());
+}
+
+void tst_RichEdit::colouringStaysOutOfTheUndoHistory()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha beta"));
+    editor.beginFormatting();
+    editor.setSelStart(0);
+    editor.setSelLength(5);
+    editor.setSelAttributes(0x000044, fsBold);
+    editor.setSelStart(6);
+    editor.setSelLength(4);
+    editor.setSelAttributes(0xA04000, {});
+    editor.endFormatting();
+    QVERIFY(!editor.document()->isUndoAvailable());
+
+    editor.setSelStart(10);
+    QTest::keyClicks(&editor, QStringLiteral("xy"));
+    QCOMPARE(editor.linesText(), QStringLiteral("alpha betaxy"));
+    QVERIFY(editor.document()->isUndoAvailable());
+    while (editor.document()->isUndoAvailable())
+        editor.undo();
+    QCOMPARE(editor.linesText(), QStringLiteral("alpha beta"));
+    QCOMPARE(formatAt(editor, 0).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(editor, 7).foreground().color(), QColor(0x00, 0x40, 0xA0));
+
+    // A single colouring outside a bracket stays out of the history too.
+    editor.setSelStart(0);
+    editor.setSelLength(2);
+    editor.setSelAttributes(0x000040, {});
+    QVERIFY(!editor.document()->isUndoAvailable());
+}
+
+void tst_RichEdit::colouringAnnouncesNoChangeButTypingDoes()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha"));
+    QSignalSpy changes(&editor, &TRichEdit::changed);
+    editor.setSelStart(0);
+    editor.setSelLength(5);
+    editor.setSelAttributes(0x000044, fsBold);
+    QCOMPARE(changes.count(), 0);
+    editor.setSelStart(5);
+    QTest::keyClick(&editor, Qt::Key_X);
+    QCOMPARE(changes.count(), 1);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QCOMPARE(changes.count(), 2);
+}
+
+void tst_RichEdit::updateBracketStopsRepaintingAndAnnouncesAtItsEnd()
+{
+    TRichEdit editor;
+    QSignalSpy changes(&editor, &TRichEdit::changed);
+    editor.beginUpdate();
+    QVERIFY(!editor.updatesEnabled());
+    QVERIFY(!editor.viewport()->updatesEnabled());
+    editor.endUpdate();
+    QVERIFY(editor.updatesEnabled());
+    QCOMPARE(changes.count(), 1);
+}
+
+void tst_RichEdit::keyAndMouseReleasesAreReported()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSignalSpy keys(&editor, &TRichEdit::keyUp);
+    QSignalSpy mice(&editor, &TRichEdit::mouseUp);
+    QTest::keyClick(&editor, Qt::Key_Shift);
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(keys.at(0).at(0).toInt(), int(Qt::Key_Shift));
+    QTest::keyEvent(QTest::Release, &editor, Qt::Key_A, Qt::NoModifier);
+    QCOMPARE(keys.count(), 2);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&editor, &repeated);
+    QCOMPARE(keys.count(), 2);
+
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(mice.count(), 1);
+    QCOMPARE(mice.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+}
+
+void tst_RichEdit::selectionStaysVisibleWithoutFocus()
+{
+    TRichEdit editor;
+    QVERIFY(editor.hideSelection());
+    editor.setHideSelection(false);
+    const QPalette colours = editor.palette();
+    QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight),
+             colours.color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(colours.color(QPalette::Inactive, QPalette::HighlightedText),
+             colours.color(QPalette::Active, QPalette::HighlightedText));
+}
+
+QTEST_MAIN(tst_RichEdit)
+
+#include "tst_richedit.moc"

@@ -1,0 +1,903 @@
+#include "platform/definitionreader.h"
+#include "platform/scaleby.h"
+#include "rocker/rockerl.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+using R = TRockerL;
+
+struct Shape
+{
+    R::TRckSize size;
+    R::TRckKind kind;
+    bool led;
+    bool ledLeftTop;
+};
+
+void shape(TRockerL &rocker, const Shape &s)
+{
+    rocker.setSize(s.size);
+    rocker.setKind(s.kind);
+    rocker.setLED(s.led);
+    rocker.setLEDLeftTop(s.ledLeftTop);
+}
+
+// The rockers of the converter window: vertical, normal, LED at the bottom.
+const Shape mainWindowShape{R::rckNormal, R::rckVertical, true, false};
+const Shape largeLedTop{R::rckLarge, R::rckVertical, true, true};
+const Shape horizontalNoLed{R::rckNormal, R::rckHorizontal, false, true};
+
+struct ChangeLog
+{
+    QList<bool> states;
+    QList<QObject *> senders;
+    TRckEvent recorder()
+    {
+        return [this](QObject *sender, bool state) {
+            senders.append(sender);
+            states.append(state);
+        };
+    }
+};
+
+// A shown window holding rockers, so that mouse events take Qt's whole route: from the
+// window to the widget under the pointer, with Qt's implicit grab and double-click detection.
+class Stage
+{
+public:
+    Stage() { m_window.resize(240, 160); }
+
+    TRockerL *add(const QPoint &at)
+    {
+        auto *rocker = new TRockerL(&m_window);
+        rocker->move(at);
+        return rocker;
+    }
+    bool show()
+    {
+        m_window.show();
+        return QTest::qWaitForWindowExposed(&m_window);
+    }
+    QPoint at(const QWidget *widget, const QPoint &local) const
+    {
+        return widget->mapTo(&m_window, local);
+    }
+    void press(const QWidget *w, const QPoint &p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(handle(), button, {}, at(w, p));
+    }
+    void release(const QWidget *w, const QPoint &p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(handle(), button, {}, at(w, p));
+    }
+    void click(const QWidget *w, const QPoint &p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(handle(), button, {}, at(w, p));
+    }
+    void doubleClick(const QWidget *w, const QPoint &p)
+    {
+        QTest::mouseDClick(handle(), Qt::LeftButton, {}, at(w, p));
+    }
+    void moveTo(const QWidget *w, const QPoint &p) { QTest::mouseMove(handle(), at(w, p)); }
+    QWidget &window() { return m_window; }
+
+private:
+    QWindow *handle() { return m_window.windowHandle(); }
+    QWidget m_window;
+};
+
+using Change = std::function<void(TRockerL &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(TMouseButton)
+
+class tst_Rocker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newControlIsNormalVerticalMetalOffWithLedAtTop();
+    void geometryFollowsSizeKindAndLed_data();
+    void geometryFollowsSizeKindAndLed();
+    void otherSizesEndWithTheTableSize_data();
+    void otherSizesEndWithTheTableSize();
+    void onChangeFiresOncePerChangeOfState();
+    void newPictureIsOnScreenBeforeOnChange();
+    void alwaysRespondCopiesAndRestoresCursorNormal();
+    void cursorSettersOnlyStore();
+    void settersComposeOnlyOnChange_data();
+    void settersComposeOnlyOnChange();
+    void setEnabledComposesEvenForTheSameValue();
+    void readingTakesStoredPropertiesThenLoaded_data();
+    void readingTakesStoredPropertiesThenLoaded();
+    void readingTakesStoredBoundsAsTheyStand();
+    void widthZeroKeepsPicturesAndHalfFace();
+
+    void pressTogglesOnlyOnTheActiveHalf_data();
+    void pressTogglesOnlyOnTheActiveHalf();
+    void pointAfterToggleIsNoHitAndCursorIsNormal();
+    void doubleClick_data();
+    void doubleClick();
+    void everyButtonToggles_data();
+    void everyButtonToggles();
+    void disabledOrHiddenControlIgnoresTheMouse_data();
+    void disabledOrHiddenControlIgnoresTheMouse();
+    void mouseCallbacksComeInOrder();
+    void cursorFollowsTheHitZone_data();
+    void cursorFollowsTheHitZone();
+    void releasedCaptureHandsMovesToWhatLiesBeneath();
+    void captureHoldsUntilTheFirstMoveWithoutToggle();
+    void cursorIdentifiersMapToStockCursors_data();
+    void cursorIdentifiersMapToStockCursors();
+
+    void accessibleAsCheckableSwitch();
+    void accessibleToggleGoesThroughTheSetter_data();
+    void accessibleToggleGoesThroughTheSetter();
+};
+
+void tst_Rocker::newControlIsNormalVerticalMetalOffWithLedAtTop()
+{
+    TRockerL rocker;
+    QCOMPARE(rocker.size(), QSize(26, 58));
+    QVERIFY(!rocker.Checked());
+    QCOMPARE(rocker.Switch(), R::rckOff);
+    QCOMPARE(rocker.CursorNormal(), crArrow);
+    QCOMPARE(rocker.CursorSwitch(), crHandPoint);
+    QCOMPARE(rocker.Kind(), R::rckVertical);
+    QCOMPARE(rocker.Size(), R::rckNormal);
+    QCOMPARE(rocker.ColorOff(), R::rckMetal);
+    QCOMPARE(rocker.ColorOn(), R::rckMetal);
+    QVERIFY(rocker.LED());
+    QVERIFY(rocker.LEDLeftTop());
+    QVERIFY(!rocker.AlwaysRespond());
+    QVERIFY(!rocker.EventOnLoad());
+    QVERIFY(!rocker.OnChange);
+    QCOMPARE(rocker.Cursor(), crDefault);
+    QCOMPARE(rocker.LedExtent(), 19);
+    QCOMPARE(rocker.HalfFace(), 19);
+    QVERIFY(!rocker.isReading());
+    QCOMPARE(rocker.FaceImage(R::rckOff).size(), QSize(26, 58));
+    QCOMPARE(rocker.FaceImage(R::rckOn).size(), QSize(26, 58));
+}
+
+void tst_Rocker::geometryFollowsSizeKindAndLed_data()
+{
+    QTest::addColumn<R::TRckSize>("size");
+    QTest::addColumn<R::TRckKind>("kind");
+    QTest::addColumn<bool>("led");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<int>("ledExtent");
+    struct Row
+    {
+        const char *name;
+        R::TRckSize size;
+        int shortSide, longSide, longWithLed, extent;
+    };
+    const Row rows[] = {{"large", R::rckLarge, 33, 51, 76, 25},
+                        {"normal", R::rckNormal, 26, 39, 58, 19},
+                        {"small", R::rckSmall, 20, 29, 44, 15}};
+    for (const Row &row : rows) {
+        for (const bool led : {true, false}) {
+            const int length = led ? row.longWithLed : row.longSide;
+            const int extent = led ? row.extent : 0;
+            QTest::addRow("%s vertical%s", row.name, led ? " with LED" : "")
+                << row.size << R::rckVertical << led << QSize(row.shortSide, length) << extent;
+            QTest::addRow("%s horizontal%s", row.name, led ? " with LED" : "")
+                << row.size << R::rckHorizontal << led << QSize(length, row.shortSide) << extent;
+        }
+    }
+}
+
+void tst_Rocker::geometryFollowsSizeKindAndLed()
+{
+    QFETCH(R::TRckSize, size);
+    QFETCH(R::TRckKind, kind);
+    QFETCH(bool, led);
+    QFETCH(QSize, expected);
+    QFETCH(int, ledExtent);
+    for (const bool ledLeftTop : {true, false}) {
+        TRockerL rocker;
+        shape(rocker, {size, kind, led, ledLeftTop});
+        QCOMPARE(rocker.size(), expected);
+        QCOMPARE(rocker.LedExtent(), ledExtent);
+        QCOMPARE(rocker.FaceImage(R::rckOff).size(), expected);
+        QCOMPARE(rocker.FaceImage(R::rckOn).size(), expected);
+        QCOMPARE(rocker.FaceImage(R::rckOff).format(), QImage::Format_RGB888);
+        const int along = kind == R::rckVertical ? expected.height() : expected.width();
+        QCOMPARE(rocker.HalfFace(), (along - ledExtent) / 2);
+    }
+}
+
+void tst_Rocker::otherSizesEndWithTheTableSize_data()
+{
+    QTest::addColumn<int>("attempt");
+    QTest::newRow("width 100") << 0;
+    QTest::newRow("resize") << 1;
+    QTest::newRow("geometry") << 2;
+    QTest::newRow("window scaled by 2") << 3;
+    QTest::newRow("window scaled by 1/2") << 4;
+}
+
+void tst_Rocker::otherSizesEndWithTheTableSize()
+{
+    QFETCH(int, attempt);
+    for (const bool shown : {false, true}) {
+        QWidget form;
+        form.resize(200, 200);
+        auto *rocker = new TRockerL(&form);
+        rocker->setKind(R::rckHorizontal);
+        rocker->move(10, 20);
+        if (shown) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        switch (attempt) {
+        case 0:
+            rocker->resize(100, rocker->height());
+            break;
+        case 1:
+            rocker->resize(5, 300);
+            break;
+        case 2:
+            rocker->setGeometry(30, 40, 10, 10);
+            QCOMPARE(rocker->pos(), QPoint(30, 40));
+            break;
+        case 3:
+            ScaleBy(&form, 2, 1);
+            QCOMPARE(rocker->pos(), QPoint(20, 40));
+            break;
+        case 4:
+            ScaleBy(&form, 1, 2);
+            break;
+        }
+        QCOMPARE(rocker->size(), QSize(58, 26));
+        QCOMPARE(rocker->FaceImage(R::rckOff).size(), QSize(58, 26));
+    }
+}
+
+void tst_Rocker::onChangeFiresOncePerChangeOfState()
+{
+    TRockerL rocker;
+    ChangeLog log;
+    rocker.OnChange = log.recorder();
+
+    rocker.setSwitch(R::rckOn);
+    rocker.setSwitch(R::rckOn);
+    QCOMPARE(log.states, QList<bool>{true});
+    QCOMPARE(log.senders, QList<QObject *>{&rocker});
+    QVERIFY(rocker.Checked());
+
+    rocker.setChecked(false);
+    QCOMPARE(log.states, (QList<bool>{true, false}));
+    QCOMPARE(rocker.Switch(), R::rckOff);
+    rocker.setChecked(false);
+    QCOMPARE(log.states.size(), 2);
+
+    rocker.setChecked(true);
+    rocker.setChecked(true);
+    QCOMPARE(log.states, (QList<bool>{true, false, true}));
+    rocker.setSwitch(R::rckOff);
+    QCOMPARE(log.states, (QList<bool>{true, false, true, false}));
+}
+
+void tst_Rocker::newPictureIsOnScreenBeforeOnChange()
+{
+    QWidget form;
+    form.resize(100, 100);
+    auto *rocker = new TRockerL(&form);
+    rocker->move(10, 10);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+
+    int paints = 0;
+    class PaintCounter : public QObject
+    {
+    public:
+        explicit PaintCounter(int &count) : m_count(count) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++m_count;
+            return false;
+        }
+        int &m_count;
+    } counter(paints);
+    rocker->installEventFilter(&counter);
+
+    int paintsSeenByHandler = -1;
+    bool ledGreenInHandler = false;
+    rocker->OnChange = [&](QObject *, bool) {
+        paintsSeenByHandler = paints;
+        const QImage screen = rocker->grab().toImage();
+        ledGreenInHandler = screen.pixelColor(13, 15).green() > screen.pixelColor(13, 15).red();
+    };
+    rocker->setSwitch(R::rckOn);
+    QCOMPARE(paintsSeenByHandler, 1);
+    QVERIFY(ledGreenInHandler);
+}
+
+void tst_Rocker::alwaysRespondCopiesAndRestoresCursorNormal()
+{
+    TRockerL rocker;
+    rocker.setCursorNormal(crIBeam);
+    rocker.setAlwaysRespond(true);
+    QCOMPARE(rocker.CursorNormal(), crHandPoint);
+
+    // A second time changes nothing, so the saved cursor is not overwritten.
+    rocker.setAlwaysRespond(true);
+    rocker.setAlwaysRespond(false);
+    QCOMPARE(rocker.CursorNormal(), crIBeam);
+
+    // A CursorNormal given while AlwaysRespond is on is lost when it goes off again; a later
+    // CursorSwitch does not reach the copy.
+    rocker.setAlwaysRespond(true);
+    rocker.setCursorSwitch(crCross);
+    QCOMPARE(rocker.CursorNormal(), crHandPoint);
+    rocker.setCursorNormal(crHelp);
+    rocker.setAlwaysRespond(false);
+    QCOMPARE(rocker.CursorNormal(), crIBeam);
+    QCOMPARE(rocker.CursorSwitch(), crCross);
+}
+
+void tst_Rocker::cursorSettersOnlyStore()
+{
+    TRockerL rocker;
+    const int compositions = rocker.Compositions();
+    rocker.setCursorNormal(crCross);
+    rocker.setCursorSwitch(crHelp);
+    rocker.setCursorSwitch(crHelp);
+    QCOMPARE(rocker.CursorNormal(), crCross);
+    QCOMPARE(rocker.CursorSwitch(), crHelp);
+    QCOMPARE(rocker.Cursor(), crDefault);
+    QCOMPARE(rocker.Compositions(), compositions);
+}
+
+void tst_Rocker::settersComposeOnlyOnChange_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("compositions");
+    QTest::newRow("ColorOn same") << Change([](TRockerL &r) { r.setColorOn(R::rckMetal); }) << 0;
+    QTest::newRow("ColorOn other") << Change([](TRockerL &r) { r.setColorOn(R::rckRed); }) << 1;
+    QTest::newRow("ColorOff same") << Change([](TRockerL &r) { r.setColorOff(R::rckMetal); }) << 0;
+    QTest::newRow("ColorOff other") << Change([](TRockerL &r) { r.setColorOff(R::rckAqua); }) << 1;
+    QTest::newRow("Switch same") << Change([](TRockerL &r) { r.setSwitch(R::rckOff); }) << 0;
+    QTest::newRow("Switch other") << Change([](TRockerL &r) { r.setSwitch(R::rckOn); }) << 1;
+    QTest::newRow("Kind same") << Change([](TRockerL &r) { r.setKind(R::rckVertical); }) << 0;
+    QTest::newRow("Kind other") << Change([](TRockerL &r) { r.setKind(R::rckHorizontal); }) << 1;
+    QTest::newRow("Size same") << Change([](TRockerL &r) { r.setSize(R::rckNormal); }) << 0;
+    QTest::newRow("Size other") << Change([](TRockerL &r) { r.setSize(R::rckSmall); }) << 1;
+    QTest::newRow("LED same") << Change([](TRockerL &r) { r.setLED(true); }) << 0;
+    QTest::newRow("LED other") << Change([](TRockerL &r) { r.setLED(false); }) << 1;
+    QTest::newRow("LEDLeftTop same") << Change([](TRockerL &r) { r.setLEDLeftTop(true); }) << 0;
+    QTest::newRow("LEDLeftTop other") << Change([](TRockerL &r) { r.setLEDLeftTop(false); }) << 1;
+    QTest::newRow("AlwaysRespond") << Change([](TRockerL &r) { r.setAlwaysRespond(true); }) << 0;
+    QTest::newRow("moved") << Change([](TRockerL &r) { r.move(40, 40); }) << 0;
+    QTest::newRow("Enabled same") << Change([](TRockerL &r) { r.SetEnabled(true); }) << 1;
+    QTest::newRow("Enabled other") << Change([](TRockerL &r) { r.SetEnabled(false); }) << 1;
+    QTest::newRow("setEnabled through QWidget")
+        << Change([](TRockerL &r) { static_cast<QWidget &>(r).setEnabled(false); }) << 1;
+}
+
+void tst_Rocker::settersComposeOnlyOnChange()
+{
+    QFETCH(Change, change);
+    QFETCH(int, compositions);
+    TRockerL rocker;
+    const int before = rocker.Compositions();
+    change(rocker);
+    QCOMPARE(rocker.Compositions() - before, compositions);
+}
+
+void tst_Rocker::setEnabledComposesEvenForTheSameValue()
+{
+    QWidget form;
+    form.resize(80, 80);
+    auto *rocker = new TRockerL(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const int before = rocker->Compositions();
+    rocker->SetEnabled(true);
+    QCOMPARE(rocker->Compositions(), before + 1);
+    rocker->SetEnabled(false);
+    QVERIFY(!rocker->isEnabled());
+    QCOMPARE(rocker->Compositions(), before + 2);
+    // A disabled parent leaves the control's own look alone.
+    rocker->SetEnabled(true);
+    const QImage colourFace = rocker->FaceImage(R::rckOff);
+    form.setEnabled(false);
+    QCOMPARE(rocker->FaceImage(R::rckOff), colourFace);
+}
+
+void tst_Rocker::readingTakesStoredPropertiesThenLoaded_data()
+{
+    QTest::addColumn<R::TRckSwitch>("stored");
+    QTest::addColumn<bool>("eventOnLoad");
+    QTest::addColumn<QList<bool>>("changes");
+    QTest::newRow("off") << R::rckOff << false << QList<bool>{};
+    QTest::newRow("on") << R::rckOn << false << QList<bool>{};
+    QTest::newRow("off, event on load") << R::rckOff << true << QList<bool>{false};
+    QTest::newRow("on, event on load") << R::rckOn << true << QList<bool>{true};
+}
+
+void tst_Rocker::readingTakesStoredPropertiesThenLoaded()
+{
+    QFETCH(R::TRckSwitch, stored);
+    QFETCH(bool, eventOnLoad);
+    QFETCH(QList<bool>, changes);
+    QWidget form;
+    ChangeLog log;
+    TRockerL *rocker = nullptr;
+    {
+        TDefinitionReader reader;
+        // What uic writes for a rocker of the converter window: the base properties, the
+        // control's own in stored order, then the definition's binding of OnChange.
+        rocker = new TRockerL(&form);
+        QVERIFY(rocker->isReading());
+        rocker->setGeometry(QRect(8, 16, 26, 58));
+        rocker->setColorOff(R::rckMetal);
+        rocker->setCursorNormal(crHandPoint);
+        rocker->setCursorSwitch(crHandPoint);
+        rocker->setAlwaysRespond(true);
+        rocker->setColorOn(R::rckMetal);
+        rocker->setEventOnLoad(eventOnLoad);
+        rocker->setSwitch(stored);
+        rocker->setLEDLeftTop(false);
+        rocker->setSize(R::rckNormal);
+        rocker->setKind(R::rckVertical);
+        rocker->setLED(true);
+        rocker->OnChange = log.recorder();
+        QCoreApplication::processEvents();
+        QVERIFY(log.states.isEmpty());
+        reader.finish();
+        QCOMPARE(log.states, changes);
+    }
+    QCOMPARE(log.states, changes);
+    QVERIFY(!rocker->isReading());
+    QCOMPARE(rocker->Switch(), stored);
+    QCOMPARE(rocker->geometry(), QRect(8, 16, 26, 58));
+    // The pictures were composed for the stored state while reading.
+    const QImage &picture = rocker->FaceImage(stored);
+    const QColor led = picture.pixelColor(13, 45);
+    QCOMPARE(led.green() > led.red(), stored == R::rckOn);
+    // From now on the fixed size holds, on a hidden form too.
+    rocker->resize(100, 100);
+    QCOMPARE(rocker->size(), QSize(26, 58));
+}
+
+void tst_Rocker::readingTakesStoredBoundsAsTheyStand()
+{
+    QWidget form;
+    form.resize(200, 200);
+    TRockerL *rocker = nullptr;
+    TRockerL *large = nullptr;
+    {
+        TDefinitionReader reader;
+        rocker = new TRockerL(&form);
+        rocker->setGeometry(QRect(4, 4, 40, 70));
+        large = new TRockerL(&form);
+        large->setGeometry(QRect(60, 4, 26, 58));
+        // A stored Size other than the constructor's works the geometry out again.
+        large->setSize(R::rckLarge);
+        QCOMPARE(large->size(), QSize(33, 76));
+        rocker->setSwitch(R::rckOn);
+        QCOMPARE(rocker->size(), QSize(40, 70));
+        reader.finish();
+    }
+    QCOMPARE(rocker->size(), QSize(40, 70));
+    QCOMPARE(large->size(), QSize(33, 76));
+    // The first change of bounds after reading brings back the table's size.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    rocker->move(10, 10);
+    QCOMPARE(rocker->size(), QSize(26, 58));
+    QCOMPARE(rocker->FaceImage(R::rckOn).size(), QSize(26, 58));
+}
+
+void tst_Rocker::widthZeroKeepsPicturesAndHalfFace()
+{
+    QWidget form;
+    TDefinitionReader reader;
+    auto *rocker = new TRockerL(&form);
+    const QImage off = rocker->FaceImage(R::rckOff);
+    const QImage on = rocker->FaceImage(R::rckOn);
+    rocker->setGeometry(QRect(0, 0, 0, 58));
+    QCOMPARE(rocker->width(), 0);
+    const int compositions = rocker->Compositions();
+    rocker->setSwitch(R::rckOn);
+    rocker->SetEnabled(false);
+    QCOMPARE(rocker->Compositions(), compositions);
+    QCOMPARE(rocker->HalfFace(), 19);
+    QCOMPARE(rocker->FaceImage(R::rckOff), off);
+    QCOMPARE(rocker->FaceImage(R::rckOn), on);
+    reader.finish();
+}
+
+void tst_Rocker::pressTogglesOnlyOnTheActiveHalf_data()
+{
+    QTest::addColumn<Shape>("form");
+    QTest::addColumn<R::TRckSwitch>("state");
+    QTest::addColumn<int>("along");
+    QTest::addColumn<bool>("toggles");
+    const struct
+    {
+        const char *name;
+        Shape form;
+        int offFirst, offLast, onFirst, onLast;
+    } shapes[] = {
+        {"main window", mainWindowShape, 20, 34, 5, 18},
+        {"large LED top", largeLedTop, 51, 71, 30, 49},
+        {"horizontal no LED", horizontalNoLed, 20, 34, 5, 18},
+    };
+    for (const auto &s : shapes) {
+        for (const int a : {s.offFirst - 1, s.offFirst, s.offLast, s.offLast + 1})
+            QTest::addRow("%s off at %d", s.name, a)
+                << s.form << R::rckOff << a << (a >= s.offFirst && a <= s.offLast);
+        for (const int a : {s.onFirst - 1, s.onFirst, s.onLast, s.onLast + 1})
+            QTest::addRow("%s on at %d", s.name, a)
+                << s.form << R::rckOn << a << (a >= s.onFirst && a <= s.onLast);
+    }
+    QTest::newRow("main window off, frame") << mainWindowShape << R::rckOff << 1 << false;
+    QTest::newRow("main window off, LED") << mainWindowShape << R::rckOff << 45 << false;
+    QTest::newRow("main window on, LED") << mainWindowShape << R::rckOn << 45 << false;
+    QTest::newRow("main window on, light half") << mainWindowShape << R::rckOn << 28 << false;
+    QTest::newRow("large on, LED") << largeLedTop << R::rckOn << 12 << false;
+    QTest::newRow("large off, bottom frame") << largeLedTop << R::rckOff << 74 << false;
+}
+
+void tst_Rocker::pressTogglesOnlyOnTheActiveHalf()
+{
+    QFETCH(Shape, form);
+    QFETCH(R::TRckSwitch, state);
+    QFETCH(int, along);
+    QFETCH(bool, toggles);
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(20, 20));
+    shape(*rocker, form);
+    rocker->setSwitch(state);
+    ChangeLog log;
+    rocker->OnChange = log.recorder();
+    QVERIFY(stage.show());
+
+    const bool vertical = form.kind == R::rckVertical;
+    const int across = vertical ? rocker->width() : rocker->height();
+    for (const int other : {0, across / 2, across - 1}) {
+        const QPoint point = vertical ? QPoint(other, along) : QPoint(along, other);
+        rocker->setSwitch(state);
+        log.states.clear();
+        QCOMPARE(rocker->HitTest(point.x(), point.y()), toggles);
+        stage.click(rocker, point);
+        QCOMPARE(rocker->Switch() != state, toggles);
+        QCOMPARE(log.states.size(), toggles ? 1 : 0);
+    }
+}
+
+void tst_Rocker::pointAfterToggleIsNoHitAndCursorIsNormal()
+{
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(10, 10));
+    shape(*rocker, mainWindowShape);
+    rocker->setCursorNormal(crIBeam);
+    QVERIFY(stage.show());
+    const QPoint point(12, 25);
+    QVERIFY(rocker->HitTest(point.x(), point.y()));
+    stage.press(rocker, point);
+    QCOMPARE(rocker->Switch(), R::rckOn);
+    QVERIFY(!rocker->HitTest(point.x(), point.y()));
+    QCOMPARE(rocker->Cursor(), crIBeam);
+    QCOMPARE(rocker->cursor().shape(), Qt::IBeamCursor);
+    stage.release(rocker, point);
+    QCOMPARE(rocker->Switch(), R::rckOn);
+}
+
+void tst_Rocker::doubleClick_data()
+{
+    QTest::addColumn<bool>("alwaysRespond");
+    QTest::addColumn<QList<bool>>("changes");
+    QTest::newRow("on the active half") << false << QList<bool>{true};
+    QTest::newRow("always respond") << true << QList<bool>{true, false};
+}
+
+void tst_Rocker::doubleClick()
+{
+    QFETCH(bool, alwaysRespond);
+    QFETCH(QList<bool>, changes);
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(10, 10));
+    shape(*rocker, mainWindowShape);
+    rocker->setAlwaysRespond(alwaysRespond);
+    ChangeLog log;
+    rocker->OnChange = log.recorder();
+    QList<TShiftState> presses;
+    rocker->OnMouseDown = [&](QObject *, TMouseButton, TShiftState shift, int, int) {
+        presses.append(shift);
+    };
+    QVERIFY(stage.show());
+    stage.doubleClick(rocker, QPoint(12, 25));
+    QCOMPARE(log.states, changes);
+    QCOMPARE(rocker->Checked(), changes.size() == 1);
+    QCOMPARE(presses.size(), 2);
+    QVERIFY(!(presses.first() & ssDouble));
+    QVERIFY(presses.last() & ssDouble);
+}
+
+void tst_Rocker::everyButtonToggles_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<TMouseButton>("reported");
+    QTest::newRow("left") << Qt::LeftButton << mbLeft;
+    QTest::newRow("right") << Qt::RightButton << mbRight;
+    QTest::newRow("middle") << Qt::MiddleButton << mbMiddle;
+    QTest::newRow("back") << Qt::BackButton << mbExtra1;
+}
+
+void tst_Rocker::everyButtonToggles()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(TMouseButton, reported);
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(10, 10));
+    shape(*rocker, mainWindowShape);
+    ChangeLog log;
+    rocker->OnChange = log.recorder();
+    QList<TMouseButton> downs;
+    QList<TMouseButton> ups;
+    rocker->OnMouseDown = [&](QObject *, TMouseButton b, TShiftState, int, int) {
+        downs.append(b);
+    };
+    rocker->OnMouseUp = [&](QObject *, TMouseButton b, TShiftState, int, int) { ups.append(b); };
+    QVERIFY(stage.show());
+    stage.click(rocker, QPoint(12, 25), button);
+    QCOMPARE(log.states, QList<bool>{true});
+    stage.click(rocker, QPoint(12, 10), button);
+    QCOMPARE(log.states, (QList<bool>{true, false}));
+    QCOMPARE(downs, (QList<TMouseButton>{reported, reported}));
+    QCOMPARE(ups, (QList<TMouseButton>{reported, reported}));
+}
+
+void tst_Rocker::disabledOrHiddenControlIgnoresTheMouse_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("disabled") << false;
+    QTest::newRow("hidden") << true;
+}
+
+void tst_Rocker::disabledOrHiddenControlIgnoresTheMouse()
+{
+    QFETCH(bool, hidden);
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(10, 10));
+    shape(*rocker, mainWindowShape);
+    rocker->setAlwaysRespond(true);
+    ChangeLog log;
+    rocker->OnChange = log.recorder();
+    int mouseEvents = 0;
+    rocker->OnMouseDown = [&](QObject *, TMouseButton, TShiftState, int, int) { ++mouseEvents; };
+    rocker->OnMouseMove = [&](QObject *, TShiftState, int, int) { ++mouseEvents; };
+    rocker->OnMouseUp = [&](QObject *, TMouseButton, TShiftState, int, int) { ++mouseEvents; };
+    QVERIFY(stage.show());
+    if (hidden)
+        rocker->hide();
+    else
+        rocker->SetEnabled(false);
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        stage.moveTo(rocker, QPoint(12, 25));
+        stage.click(rocker, QPoint(12, 25), button);
+        stage.doubleClick(rocker, QPoint(12, 10));
+    }
+    QVERIFY(log.states.isEmpty());
+    QCOMPARE(mouseEvents, 0);
+    QCOMPARE(rocker->Switch(), R::rckOff);
+}
+
+void tst_Rocker::mouseCallbacksComeInOrder()
+{
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(10, 10));
+    shape(*rocker, mainWindowShape);
+    QStringList calls;
+    rocker->OnChange = [&](QObject *, bool state) {
+        calls << QStringLiteral("change %1").arg(state);
+    };
+    rocker->OnMouseDown = [&](QObject *sender, TMouseButton, TShiftState, int x, int y) {
+        QCOMPARE(sender, rocker);
+        calls << QStringLiteral("down %1,%2").arg(x).arg(y);
+    };
+    rocker->OnMouseMove = [&](QObject *, TShiftState, int x, int y) {
+        calls << QStringLiteral("move %1,%2 cursor %3").arg(x).arg(y).arg(rocker->Cursor());
+    };
+    rocker->OnMouseUp = [&](QObject *, TMouseButton, TShiftState, int x, int y) {
+        calls << QStringLiteral("up %1,%2").arg(x).arg(y);
+    };
+    QVERIFY(stage.show());
+    stage.moveTo(rocker, QPoint(12, 25));
+    stage.moveTo(rocker, QPoint(12, 10));
+    stage.click(rocker, QPoint(12, 10));
+    stage.click(rocker, QPoint(12, 25));
+    // A press away from where the pointer was comes after a move to its point.
+    QCOMPARE(calls,
+             (QStringList{"move 12,25 cursor -21", "move 12,10 cursor -2", "down 12,10", "up 12,10",
+                          "move 12,25 cursor -21", "change 1", "down 12,25", "up 12,25"}));
+}
+
+void tst_Rocker::cursorFollowsTheHitZone_data()
+{
+    QTest::addColumn<bool>("alwaysRespond");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<TCursor>("expected");
+    QTest::newRow("active half") << false << 25 << crHandPoint;
+    QTest::newRow("light half") << false << 10 << crArrow;
+    QTest::newRow("LED") << false << 45 << crArrow;
+    QTest::newRow("frame") << false << 1 << crArrow;
+    // With AlwaysRespond, the copy of CursorSwitch shows outside the active half, and the
+    // CursorSwitch set afterwards over it.
+    QTest::newRow("always respond, active half") << true << 25 << crCross;
+    QTest::newRow("always respond, light half") << true << 10 << crHandPoint;
+    QTest::newRow("always respond, LED") << true << 45 << crHandPoint;
+}
+
+void tst_Rocker::cursorFollowsTheHitZone()
+{
+    QFETCH(bool, alwaysRespond);
+    QFETCH(int, y);
+    QFETCH(TCursor, expected);
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(10, 10));
+    shape(*rocker, mainWindowShape);
+    rocker->setAlwaysRespond(alwaysRespond);
+    if (alwaysRespond)
+        rocker->setCursorSwitch(crCross);
+    QVERIFY(stage.show());
+    stage.moveTo(rocker, QPoint(3, 30));
+    stage.moveTo(rocker, QPoint(20, y));
+    QCOMPARE(rocker->Cursor(), expected);
+}
+
+void tst_Rocker::releasedCaptureHandsMovesToWhatLiesBeneath()
+{
+    Stage stage;
+    TRockerL *first = stage.add(QPoint(10, 10));
+    TRockerL *second = stage.add(QPoint(60, 10));
+    QStringList calls;
+    for (TRockerL *rocker : {first, second}) {
+        shape(*rocker, mainWindowShape);
+        const QString name = rocker == first ? QStringLiteral("first") : QStringLiteral("second");
+        rocker->OnMouseMove = [&calls, name](QObject *, TShiftState shift, int x, int y) {
+            calls << QStringLiteral("%1 move %2,%3%4")
+                         .arg(name)
+                         .arg(x)
+                         .arg(y)
+                         .arg(shift & ssLeft ? " held" : "");
+        };
+        rocker->OnMouseUp = [&calls, name](QObject *, TMouseButton, TShiftState, int x, int y) {
+            calls << QStringLiteral("%1 up %2,%3").arg(name).arg(x).arg(y);
+        };
+    }
+    QVERIFY(stage.show());
+    stage.moveTo(first, QPoint(12, 25));
+    calls.clear();
+    stage.press(first, QPoint(12, 25));
+    QCOMPARE(first->Switch(), R::rckOn);
+    stage.moveTo(first, QPoint(12, 12));
+    stage.moveTo(second, QPoint(5, 30));
+    stage.moveTo(&stage.window(), QPoint(50, 150));
+    stage.release(second, QPoint(6, 31));
+    // The release away from the last point comes after a move to its point.
+    QCOMPARE(calls, (QStringList{"first move 12,12 held", "second move 5,30 held",
+                                 "second move 6,31 held", "second up 6,31"}));
+    QCOMPARE(second->Cursor(), crHandPoint);
+    QCOMPARE(second->Switch(), R::rckOff);
+}
+
+void tst_Rocker::captureHoldsUntilTheFirstMoveWithoutToggle()
+{
+    Stage stage;
+    TRockerL *first = stage.add(QPoint(10, 10));
+    TRockerL *second = stage.add(QPoint(60, 10));
+    QStringList calls;
+    for (TRockerL *rocker : {first, second}) {
+        shape(*rocker, mainWindowShape);
+        const QString name = rocker == first ? QStringLiteral("first") : QStringLiteral("second");
+        rocker->OnMouseMove = [&calls, name](QObject *, TShiftState, int x, int y) {
+            calls << QStringLiteral("%1 move %2,%3").arg(name).arg(x).arg(y);
+        };
+        rocker->OnMouseUp = [&calls, name](QObject *, TMouseButton, TShiftState, int x, int y) {
+            calls << QStringLiteral("%1 up %2,%3").arg(name).arg(x).arg(y);
+        };
+    }
+    QVERIFY(stage.show());
+    stage.moveTo(first, QPoint(12, 10));
+    calls.clear();
+    // A left press on the light half does not toggle, so the capture holds until the first
+    // move, which still goes to the pressed control wherever the pointer is.
+    stage.press(first, QPoint(12, 10));
+    QCOMPARE(first->Switch(), R::rckOff);
+    stage.moveTo(second, QPoint(5, 30));
+    stage.moveTo(second, QPoint(6, 30));
+    stage.release(second, QPoint(6, 30));
+    QCOMPARE(calls, (QStringList{"first move 55,30", "second move 6,30", "second up 6,30"}));
+}
+
+void tst_Rocker::cursorIdentifiersMapToStockCursors_data()
+{
+    QTest::addColumn<TCursor>("cursor");
+    QTest::addColumn<Qt::CursorShape>("shape");
+    QTest::newRow("crArrow") << crArrow << Qt::ArrowCursor;
+    QTest::newRow("crHandPoint") << crHandPoint << Qt::PointingHandCursor;
+    QTest::newRow("crIBeam") << crIBeam << Qt::IBeamCursor;
+    QTest::newRow("crCross") << crCross << Qt::CrossCursor;
+}
+
+void tst_Rocker::cursorIdentifiersMapToStockCursors()
+{
+    QFETCH(TCursor, cursor);
+    QFETCH(Qt::CursorShape, shape);
+    QWidget parent;
+    parent.setCursor(Qt::WaitCursor);
+    QWidget widget(&parent);
+    applyCursor(&widget, cursor);
+    QCOMPARE(widget.cursor().shape(), shape);
+    applyCursor(&widget, crDefault);
+    QCOMPARE(widget.cursor().shape(), Qt::WaitCursor);
+}
+
+void tst_Rocker::accessibleAsCheckableSwitch()
+{
+    TRockerL rocker;
+    rocker.setAccessibleName(QStringLiteral("Bit 128"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&rocker);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::CheckBox);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Bit 128"));
+    QVERIFY(face->state().checkable);
+    QVERIFY(!face->state().checked);
+    rocker.setSwitch(R::rckOn);
+    QVERIFY(face->state().checked);
+    QVERIFY(face->actionInterface());
+    QVERIFY(face->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    QVERIFY(
+        face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void tst_Rocker::accessibleToggleGoesThroughTheSetter_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QList<bool>>("changes");
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction() << true
+                            << QList<bool>{true, false};
+    QTest::newRow("press") << QAccessibleActionInterface::pressAction() << true
+                           << QList<bool>{true, false};
+    QTest::newRow("toggle while disabled")
+        << QAccessibleActionInterface::toggleAction() << false << QList<bool>{};
+}
+
+void tst_Rocker::accessibleToggleGoesThroughTheSetter()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, enabled);
+    QFETCH(QList<bool>, changes);
+    TRockerL rocker;
+    rocker.SetEnabled(enabled);
+    ChangeLog log;
+    rocker.OnChange = log.recorder();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&rocker);
+    face->actionInterface()->doAction(action);
+    QCOMPARE(rocker.Checked(), enabled);
+    QCOMPARE(face->state().checked, enabled);
+    face->actionInterface()->doAction(action);
+    QCOMPARE(log.states, changes);
+    QVERIFY(!face->state().checked);
+}
+
+QTEST_MAIN(tst_Rocker)
+#include "tst_rocker.moc"

@@ -1,0 +1,580 @@
+#include "platform/bitmaps.h"
+#include "rocker/imageoperations.h"
+#include "rocker/rockerl.h"
+
+#include <QTest>
+
+namespace {
+
+using R = TRockerL;
+
+struct Shape
+{
+    R::TRckSize size;
+    R::TRckKind kind;
+    bool led;
+    bool ledLeftTop;
+};
+
+void shape(TRockerL &rocker, const Shape &s)
+{
+    rocker.setSize(s.size);
+    rocker.setKind(s.kind);
+    rocker.setLED(s.led);
+    rocker.setLEDLeftTop(s.ledLeftTop);
+}
+
+QString describe(const Shape &s)
+{
+    static const char *const sizes[] = {"large", "normal", "small"};
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(sizes[s.size]),
+             s.kind == R::rckVertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"),
+             !s.led         ? QStringLiteral("no LED")
+             : s.ledLeftTop ? QStringLiteral("LED first")
+                            : QStringLiteral("LED last"));
+}
+
+QList<Shape> allShapes()
+{
+    QList<Shape> shapes;
+    for (const R::TRckSize size : {R::rckLarge, R::rckNormal, R::rckSmall}) {
+        for (const R::TRckKind kind : {R::rckVertical, R::rckHorizontal}) {
+            shapes.append({size, kind, true, true});
+            shapes.append({size, kind, true, false});
+            shapes.append({size, kind, false, true});
+        }
+    }
+    return shapes;
+}
+
+QRgb rgbAt(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xffffff;
+}
+
+const QRgb liol[3][3] = {
+    {0xFFFFFF, 0x4C4C4C, 0x4C4C4C}, {0x4C4C4C, 0x999999, 0xCCCCCC}, {0x4C4C4C, 0xCCCCCC, 0x666666}};
+const QRgb reul[3][3] = {
+    {0x000000, 0x000000, 0x000000}, {0x000000, 0x4C4C4C, 0x4C4C4C}, {0x000000, 0x4C4C4C, 0xFFFFFF}};
+
+// The picture's pixels inside a rectangle, as a 24-bit image.
+QImage part(const QImage &picture, const QRect &rect)
+{
+    return picture.copy(rect).convertToFormat(QImage::Format_RGB888);
+}
+
+// The face bitmap as the picture of a state shows it: the off picture as stored (turned
+// rows to columns when horizontal), the on picture turned end for end.
+QImage expectedFace(const QImage &face, R::TRckKind kind, R::TRckSwitch state)
+{
+    const int w = face.width();
+    const int h = face.height();
+    const bool horizontal = kind == R::rckHorizontal;
+    QImage result(horizontal ? h : w, horizontal ? w : h, QImage::Format_RGB888);
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            int sx = horizontal ? y : x;
+            int sy = horizontal ? x : y;
+            if (state == R::rckOn)
+                sy = h - 1 - sy;
+            result.setPixel(x, y, face.pixel(sx, sy));
+        }
+    }
+    return result;
+}
+
+double brightness(const QImage &image, const QRect &rect)
+{
+    double sum = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            sum += qRed(c) + qGreen(c) + qBlue(c);
+        }
+    }
+    return sum / (3.0 * rect.width() * rect.height());
+}
+
+QColor average(const QImage &image, const QRect &rect)
+{
+    double r = 0, g = 0, b = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+        }
+    }
+    const double n = rect.width() * rect.height();
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+
+class tst_RockerFaces : public QObject
+{
+    Q_OBJECT
+private slots:
+    void frameAndCorners_data();
+    void frameAndCorners();
+    void sectionsLieWhereTheGeometrySays_data();
+    void sectionsLieWhereTheGeometrySays();
+    void ledShowsStateAndEnabledInBothPictures_data();
+    void ledShowsStateAndEnabledInBothPictures();
+    void bothPicturesCarryTheNewLedBeforeTheRepaint();
+    void onFaceIsTurnedEndForEnd_data();
+    void onFaceIsTurnedEndForEnd();
+    void largeFaceIsCopiedPixelForPixel_data();
+    void largeFaceIsCopiedPixelForPixel();
+    void disabledShowsTheGreyFace();
+    void withoutLedNothingOfTheLedSectionShows_data();
+    void withoutLedNothingOfTheLedSectionShows();
+    void pureWhiteOnlyInTheOuterCorners();
+    void onlyTheOuterCornersLetTheParentShow_data();
+    void onlyTheOuterCornersLetTheParentShow();
+    void imageOperations();
+};
+
+void tst_RockerFaces::frameAndCorners_data()
+{
+    QTest::addColumn<Shape>("form");
+    for (const Shape &s : allShapes())
+        QTest::newRow(qPrintable(describe(s))) << s;
+}
+
+void tst_RockerFaces::frameAndCorners()
+{
+    QFETCH(Shape, form);
+    TRockerL rocker;
+    shape(rocker, form);
+    rocker.setColorOn(R::rckYellow);
+    const int W = rocker.width();
+    const int H = rocker.height();
+    for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+        const QImage &p = rocker.FaceImage(state);
+        QCOMPARE(p.size(), rocker.size());
+        const QRgb bevel[3] = {0x4C4C4C, 0xACACAC, 0x000000};
+        for (int n = 0; n < 3; ++n) {
+            for (int x = 3; x < W - 3; ++x)
+                QCOMPARE(rgbAt(p, x, n), bevel[n]);
+            for (int y = 3; y < H - 3; ++y)
+                QCOMPARE(rgbAt(p, n, y), bevel[n]);
+            for (int y = 3; y < H - 3; ++y)
+                QCOMPARE(rgbAt(p, W - 1 - n, y), 0u);
+            for (int x = 3; x < W - 3; ++x)
+                QCOMPARE(rgbAt(p, x, H - 1 - n), 0u);
+        }
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                QCOMPARE(rgbAt(p, x, y), liol[y][x]);
+                QCOMPARE(rgbAt(p, W - 1 - x, y), liol[y][x]);
+                QCOMPARE(rgbAt(p, x, H - 1 - y), liol[y][x]);
+                QCOMPARE(rgbAt(p, W - 3 + x, H - 3 + y), reul[y][x]);
+            }
+        }
+    }
+}
+
+void tst_RockerFaces::sectionsLieWhereTheGeometrySays_data()
+{
+    QTest::addColumn<Shape>("form");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("face");
+    QTest::addColumn<QRect>("separator");
+    QTest::addColumn<QRect>("ledSection");
+    QTest::addColumn<QPoint>("led");
+    QTest::addColumn<int>("halfFace");
+    QTest::newRow("converter window's rockers")
+        << Shape{R::rckNormal, R::rckVertical, true, false} << QSize(26, 58) << QRect(3, 3, 20, 33)
+        << QRect(3, 36, 20, 1) << QRect(3, 37, 20, 18) << QPoint(6, 39) << 19;
+    QTest::newRow("horizontal normal, LED at the left")
+        << Shape{R::rckNormal, R::rckHorizontal, true, true} << QSize(58, 26)
+        << QRect(22, 3, 33, 20) << QRect(21, 3, 1, 20) << QRect(3, 3, 18, 20) << QPoint(5, 6) << 19;
+    QTest::newRow("vertical large, LED at the top")
+        << Shape{R::rckLarge, R::rckVertical, true, true} << QSize(33, 76) << QRect(3, 28, 27, 45)
+        << QRect(3, 27, 27, 1) << QRect(3, 3, 27, 24) << QPoint(8, 6) << 25;
+    QTest::newRow("horizontal large, LED at the right")
+        << Shape{R::rckLarge, R::rckHorizontal, true, false} << QSize(76, 33) << QRect(3, 3, 45, 27)
+        << QRect(48, 3, 1, 27) << QRect(49, 3, 24, 27) << QPoint(52, 8) << 25;
+    QTest::newRow("vertical small, LED at the top")
+        << Shape{R::rckSmall, R::rckVertical, true, true} << QSize(20, 44) << QRect(3, 18, 14, 23)
+        << QRect(3, 17, 14, 1) << QRect(3, 3, 14, 14) << QPoint(5, 5) << 14;
+    QTest::newRow("horizontal small, LED at the right")
+        << Shape{R::rckSmall, R::rckHorizontal, true, false} << QSize(44, 20) << QRect(3, 3, 23, 14)
+        << QRect(26, 3, 1, 14) << QRect(27, 3, 14, 14) << QPoint(29, 5) << 14;
+}
+
+void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
+{
+    QFETCH(Shape, form);
+    QFETCH(QSize, size);
+    QFETCH(QRect, face);
+    QFETCH(QRect, separator);
+    QFETCH(QRect, ledSection);
+    QFETCH(QPoint, led);
+    QFETCH(int, halfFace);
+    TRockerL rocker;
+    shape(rocker, form);
+    QCOMPARE(rocker.size(), size);
+    QCOMPARE(rocker.HalfFace(), halfFace);
+    const QImage ledBitmap = rocker.LedImage(R::rckOff);
+    QVERIFY(!ledBitmap.isNull());
+    const QRect ledRect(led, ledBitmap.size());
+    QVERIFY(ledSection.contains(ledRect));
+    // Across the rocker the LED is centred in its section; at the large size it has five free
+    // pixels before it and four after it.
+    const bool vertical = form.kind == R::rckVertical;
+    const int before =
+        vertical ? ledRect.left() - ledSection.left() : ledRect.top() - ledSection.top();
+    const int after =
+        vertical ? ledSection.right() - ledRect.right() : ledSection.bottom() - ledRect.bottom();
+    QCOMPARE(before - after, form.size == R::rckLarge ? 1 : 0);
+
+    for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+        const QImage &p = rocker.FaceImage(state);
+        for (int y = separator.top(); y <= separator.bottom(); ++y) {
+            for (int x = separator.left(); x <= separator.right(); ++x)
+                QCOMPARE(rgbAt(p, x, y), 0u);
+        }
+        for (int y = ledSection.top(); y <= ledSection.bottom(); ++y) {
+            for (int x = ledSection.left(); x <= ledSection.right(); ++x) {
+                if (!ledRect.contains(x, y))
+                    QCOMPARE(rgbAt(p, x, y), 0x525252u);
+            }
+        }
+        QCOMPARE(part(p, ledRect), ledBitmap);
+        // The metal face covers its rectangle: no black and no LED-section grey in it.
+        for (int y = face.top(); y <= face.bottom(); ++y) {
+            for (int x = face.left(); x <= face.right(); ++x) {
+                QVERIFY(rgbAt(p, x, y) != 0u);
+                QVERIFY(rgbAt(p, x, y) != 0x525252u);
+            }
+        }
+    }
+}
+
+void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures_data()
+{
+    QTest::addColumn<R::TRckSize>("size");
+    QTest::addColumn<R::TRckSwitch>("state");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("bitmap");
+    const struct
+    {
+        const char *name;
+        R::TRckSize size;
+        const char *suffix;
+    } sizes[] = {
+        {"large", R::rckLarge, "gl"}, {"normal", R::rckNormal, "nl"}, {"small", R::rckSmall, "kl"}};
+    for (const auto &s : sizes) {
+        const QString suffix = QLatin1String(s.suffix);
+        QTest::addRow("%s off", s.name) << s.size << R::rckOff << true << "lr" + suffix;
+        QTest::addRow("%s on", s.name) << s.size << R::rckOn << true << "lg" + suffix;
+        QTest::addRow("%s off disabled", s.name) << s.size << R::rckOff << false << "le" + suffix;
+        QTest::addRow("%s on disabled", s.name) << s.size << R::rckOn << false << "le" + suffix;
+    }
+}
+
+void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
+{
+    QFETCH(R::TRckSize, size);
+    QFETCH(R::TRckSwitch, state);
+    QFETCH(bool, enabled);
+    QFETCH(QString, bitmap);
+    TRockerL rocker;
+    rocker.setSize(size);
+    rocker.setLEDLeftTop(false);
+    rocker.SetEnabled(enabled);
+    rocker.setSwitch(state);
+    const QImage expected = loadBitmapResource(bitmap);
+    QVERIFY(!expected.isNull());
+    const int across = size == R::rckLarge ? 8 : size == R::rckNormal ? 6 : 5;
+    const int along = size == R::rckLarge ? 52 : size == R::rckNormal ? 39 : 29;
+    const QRect ledRect(QPoint(across, along), expected.size());
+    QCOMPARE(part(rocker.FaceImage(R::rckOff), ledRect), expected);
+    QCOMPARE(part(rocker.FaceImage(R::rckOn), ledRect), expected);
+    // Enabling again brings back the coloured LED of the state.
+    rocker.SetEnabled(true);
+    const QString lit = (state == R::rckOn ? "lg" : "lr") + bitmap.right(2);
+    QCOMPARE(part(rocker.FaceImage(R::rckOff), ledRect), loadBitmapResource(lit));
+}
+
+void tst_RockerFaces::bothPicturesCarryTheNewLedBeforeTheRepaint()
+{
+    QWidget form;
+    form.resize(80, 80);
+    auto *rocker = new TRockerL(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage green = loadBitmapResource(QStringLiteral("lgnl"));
+    const QRect ledRect(QPoint(6, 5), green.size());
+    class PaintCheck : public QObject
+    {
+    public:
+        PaintCheck(TRockerL *rocker, QImage green, QRect rect)
+            : m_rocker(rocker), m_green(std::move(green)), m_rect(rect)
+        {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                greenInBoth &= part(m_rocker->FaceImage(R::rckOff), m_rect) == m_green &&
+                               part(m_rocker->FaceImage(R::rckOn), m_rect) == m_green;
+            }
+            return false;
+        }
+        int paints = 0;
+        bool greenInBoth = true;
+
+    private:
+        TRockerL *m_rocker;
+        QImage m_green;
+        QRect m_rect;
+    } check(rocker, green, ledRect);
+    rocker->installEventFilter(&check);
+    rocker->setSwitch(R::rckOn);
+    QCOMPARE(check.paints, 1);
+    QVERIFY(check.greenInBoth);
+}
+
+void tst_RockerFaces::onFaceIsTurnedEndForEnd_data()
+{
+    QTest::addColumn<R::TRckKind>("kind");
+    QTest::addColumn<QRect>("face");
+    QTest::newRow("vertical") << R::rckVertical << QRect(3, 3, 20, 33);
+    QTest::newRow("horizontal") << R::rckHorizontal << QRect(3, 3, 33, 20);
+}
+
+void tst_RockerFaces::onFaceIsTurnedEndForEnd()
+{
+    QFETCH(R::TRckKind, kind);
+    QFETCH(QRect, face);
+    TRockerL rocker;
+    rocker.setKind(kind);
+    rocker.setLED(false);
+    rocker.setColorOff(R::rckRed);
+    rocker.setColorOn(R::rckBlue);
+    const bool vertical = kind == R::rckVertical;
+    const int length = vertical ? face.height() : face.width();
+    // The light part of the stored face fills roughly its first half, the bar its last tenth.
+    const auto span = [&](double from, double to) {
+        const int a = int(from * length);
+        const int b = int(to * length);
+        return vertical ? QRect(face.left(), face.top() + a, face.width(), b - a)
+                        : QRect(face.left() + a, face.top(), b - a, face.height());
+    };
+    const QRect first = span(0.1, 0.4);
+    const QRect second = span(0.6, 0.85);
+    const QImage &off = rocker.FaceImage(R::rckOff);
+    const QImage &on = rocker.FaceImage(R::rckOn);
+    QVERIFY(brightness(off, first) > brightness(off, second) + 20);
+    QVERIFY(brightness(on, span(1 - 0.4, 1 - 0.1)) > brightness(on, span(1 - 0.85, 1 - 0.6)) + 20);
+    const QColor offColor = average(off, face);
+    const QColor onColor = average(on, face);
+    QVERIFY(offColor.red() > offColor.blue() + 60);
+    QVERIFY(onColor.blue() > onColor.red() + 60);
+}
+
+void tst_RockerFaces::largeFaceIsCopiedPixelForPixel_data()
+{
+    QTest::addColumn<Shape>("form");
+    QTest::addColumn<QRect>("face");
+    QTest::newRow("vertical, LED at the top")
+        << Shape{R::rckLarge, R::rckVertical, true, true} << QRect(3, 28, 27, 45);
+    QTest::newRow("vertical, LED at the bottom")
+        << Shape{R::rckLarge, R::rckVertical, true, false} << QRect(3, 3, 27, 45);
+    QTest::newRow("vertical, no LED")
+        << Shape{R::rckLarge, R::rckVertical, false, false} << QRect(3, 3, 27, 45);
+    QTest::newRow("horizontal, LED at the left")
+        << Shape{R::rckLarge, R::rckHorizontal, true, true} << QRect(28, 3, 45, 27);
+    QTest::newRow("horizontal, LED at the right")
+        << Shape{R::rckLarge, R::rckHorizontal, true, false} << QRect(3, 3, 45, 27);
+    QTest::newRow("horizontal, no LED")
+        << Shape{R::rckLarge, R::rckHorizontal, false, true} << QRect(3, 3, 45, 27);
+}
+
+void tst_RockerFaces::largeFaceIsCopiedPixelForPixel()
+{
+    QFETCH(Shape, form);
+    QFETCH(QRect, face);
+    TRockerL rocker;
+    shape(rocker, form);
+    rocker.setColorOff(R::rckOrange);
+    rocker.setColorOn(R::rckAqua);
+    const QImage orange = loadBitmapResource(QStringLiteral("worl"));
+    const QImage aqua = loadBitmapResource(QStringLiteral("waql"));
+    QCOMPARE(part(rocker.FaceImage(R::rckOff), face), expectedFace(orange, form.kind, R::rckOff));
+    QCOMPARE(part(rocker.FaceImage(R::rckOn), face), expectedFace(aqua, form.kind, R::rckOn));
+}
+
+void tst_RockerFaces::disabledShowsTheGreyFace()
+{
+    TRockerL rocker;
+    shape(rocker, {R::rckLarge, R::rckVertical, true, false});
+    rocker.setColorOff(R::rckGreen);
+    rocker.setColorOn(R::rckPink);
+    const QRect face(3, 3, 27, 45);
+    const QImage grey = loadBitmapResource(QStringLiteral("wgrl"));
+    rocker.SetEnabled(false);
+    QCOMPARE(part(rocker.FaceImage(R::rckOff), face),
+             expectedFace(grey, R::rckVertical, R::rckOff));
+    QCOMPARE(part(rocker.FaceImage(R::rckOn), face), expectedFace(grey, R::rckVertical, R::rckOn));
+    rocker.SetEnabled(true);
+    QCOMPARE(part(rocker.FaceImage(R::rckOff), face),
+             expectedFace(loadBitmapResource(QStringLiteral("wgnl")), R::rckVertical, R::rckOff));
+    QCOMPARE(part(rocker.FaceImage(R::rckOn), face),
+             expectedFace(loadBitmapResource(QStringLiteral("wpkl")), R::rckVertical, R::rckOn));
+}
+
+void tst_RockerFaces::withoutLedNothingOfTheLedSectionShows_data()
+{
+    QTest::addColumn<Shape>("form");
+    for (const Shape &s : allShapes()) {
+        if (!s.led)
+            QTest::newRow(qPrintable(describe(s))) << s;
+    }
+}
+
+void tst_RockerFaces::withoutLedNothingOfTheLedSectionShows()
+{
+    QFETCH(Shape, form);
+    for (const bool ledLeftTop : {true, false}) {
+        TRockerL rocker;
+        shape(rocker, form);
+        rocker.setLEDLeftTop(ledLeftTop);
+        QVERIFY(rocker.LedExtent() == 0);
+        const QRect face(3, 3, rocker.width() - 6, rocker.height() - 6);
+        for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+            const QImage &p = rocker.FaceImage(state);
+            for (int y = 0; y < p.height(); ++y) {
+                for (int x = 0; x < p.width(); ++x) {
+                    QVERIFY(rgbAt(p, x, y) != 0x525252u);
+                    // The face fills everything inside the frame.
+                    if (face.contains(x, y))
+                        QVERIFY(rgbAt(p, x, y) != 0u);
+                }
+            }
+        }
+    }
+}
+
+void tst_RockerFaces::pureWhiteOnlyInTheOuterCorners()
+{
+    for (const Shape &s : allShapes()) {
+        for (int color = R::rckAqua; color <= R::rckYellow; ++color) {
+            for (const bool enabled : {true, false}) {
+                TRockerL rocker;
+                shape(rocker, s);
+                rocker.setColorOff(R::TRckColor(color));
+                rocker.setColorOn(R::TRckColor(color));
+                rocker.SetEnabled(enabled);
+                rocker.setSwitch(color % 2 ? R::rckOn : R::rckOff);
+                const int W = rocker.width();
+                const int H = rocker.height();
+                for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+                    const QImage &p = rocker.FaceImage(state);
+                    for (int y = 0; y < H; ++y) {
+                        for (int x = 0; x < W; ++x) {
+                            const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
+                            if ((rgbAt(p, x, y) == 0xFFFFFFu) != corner)
+                                QFAIL(qPrintable(QStringLiteral("%1, colour %2: white at %3,%4")
+                                                     .arg(describe(s))
+                                                     .arg(color)
+                                                     .arg(x)
+                                                     .arg(y)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+void tst_RockerFaces::onlyTheOuterCornersLetTheParentShow_data()
+{
+    QTest::addColumn<Shape>("form");
+    QTest::addColumn<R::TRckSwitch>("state");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("converter window's rocker, off")
+        << Shape{R::rckNormal, R::rckVertical, true, false} << R::rckOff << true;
+    QTest::newRow("converter window's rocker, on")
+        << Shape{R::rckNormal, R::rckVertical, true, false} << R::rckOn << true;
+    QTest::newRow("large horizontal, on")
+        << Shape{R::rckLarge, R::rckHorizontal, true, true} << R::rckOn << true;
+    QTest::newRow("small without LED, disabled")
+        << Shape{R::rckSmall, R::rckVertical, false, true} << R::rckOff << false;
+}
+
+void tst_RockerFaces::onlyTheOuterCornersLetTheParentShow()
+{
+    QFETCH(Shape, form);
+    QFETCH(R::TRckSwitch, state);
+    QFETCH(bool, enabled);
+    const QColor background(0x20, 0xC0, 0x40);
+    QWidget parent;
+    parent.resize(120, 120);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, background);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    auto *rocker = new TRockerL(&parent);
+    rocker->move(10, 20);
+    shape(*rocker, form);
+    rocker->setColorOff(R::rckWhite);
+    rocker->setColorOn(R::rckWhite);
+    rocker->SetEnabled(enabled);
+    rocker->setSwitch(state);
+    const QImage screen = parent.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage &picture = rocker->FaceImage(state);
+    const int W = rocker->width();
+    const int H = rocker->height();
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
+            const QRgb shown = rgbAt(screen, 10 + x, 20 + y);
+            const QRgb expected = corner ? background.rgb() & 0xffffff : rgbAt(picture, x, y);
+            if (shown != expected)
+                QFAIL(qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shown, 6, 16)
+                                     .arg(expected, 6, 16)));
+        }
+    }
+}
+
+void tst_RockerFaces::imageOperations()
+{
+    QImage source(3, 2, QImage::Format_RGB888);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            source.setPixel(x, y, qRgb(10 * x, 100 + y, 7));
+    }
+    QImage mirrored = source;
+    MirrorHorizontal(mirrored);
+    QImage flipped = source;
+    MirrorVertical(flipped);
+    QImage transposed = source;
+    Transpose(transposed);
+    QCOMPARE(transposed.size(), QSize(2, 3));
+    QCOMPARE(transposed.format(), QImage::Format_RGB888);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            QCOMPARE(mirrored.pixel(2 - x, y), source.pixel(x, y));
+            QCOMPARE(flipped.pixel(x, 1 - y), source.pixel(x, y));
+            QCOMPARE(transposed.pixel(y, x), source.pixel(x, y));
+        }
+    }
+    QImage empty;
+    MirrorHorizontal(empty);
+    MirrorVertical(empty);
+    Transpose(empty);
+    QVERIFY(empty.isNull());
+}
+
+QTEST_MAIN(tst_RockerFaces)
+#include "tst_rockerfaces.moc"

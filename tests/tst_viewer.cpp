@@ -1,0 +1,368 @@
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/richedit.h"
+#include "viewer/form2.h"
+#include "viewer/highlighter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+const QString CopyAll = QStringLiteral("Alles in Zwischenablage kopieren");
+const QString CopySelection = QStringLiteral("Markierung in Zwischenablage kopieren");
+
+TRichEdit *editor()
+{
+    return Form2->findChild<TRichEdit *>(QStringLiteral("re"));
+}
+
+QPushButton *button(const char *name)
+{
+    return Form2->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QAction *kop()
+{
+    return Form2->findChild<QAction *>(QStringLiteral("kop"));
+}
+
+// What the converter's show-source button does.
+void showViewer()
+{
+    Form2->show();
+    Form2->showNormal();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Form2->setGeometry((screen.width() - 700) / 2, (screen.height() - 500) / 2, 700, 500);
+}
+
+QString shippedText()
+{
+    QFile file(QStringLiteral(":/listing/unit1.pas"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// Colour and weight of every character, to compare two editors' formatting.
+QList<QPair<QColor, int>> formats(const TRichEdit &edit)
+{
+    QList<QPair<QColor, int>> result;
+    QTextCursor cursor(edit.document());
+    for (int position = 1; position <= edit.textLength(); ++position) {
+        cursor.setPosition(position);
+        const QTextCharFormat format = cursor.charFormat();
+        result.append({format.foreground().color(), format.fontWeight()});
+    }
+    return result;
+}
+
+QPoint pointOf(TRichEdit *edit, int position)
+{
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(position);
+    return edit->cursorRect(cursor).center();
+}
+
+} // namespace
+
+class tst_Viewer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstShowingStartsAtTheTopWithNothingSelected();
+    void everyShowingFromHiddenStartsAtTheTopAgain();
+    void showingWhileVisibleKeepsCaretAndSelection();
+    void mouseSelectionChangesBothCaptionsAndAClickChangesThemBack();
+    void keyReleaseBringsCaptionsUpToDate();
+    void typingEnablesRestore();
+    void restoreBringsBackTheColouredListing();
+    void layout_data();
+    void layout();
+    void copy_data();
+    void copy();
+    void contextMenuOffersTheCopyCommand();
+    void closingOnlyHides();
+};
+
+void tst_Viewer::init()
+{
+    CreateBitrava(*TApplication::instance());
+    SearchPos = -1;
+}
+
+void tst_Viewer::cleanup()
+{
+    TApplication::instance()->DestroyForms();
+}
+
+void tst_Viewer::firstShowingStartsAtTheTopWithNothingSelected()
+{
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Bitrava "));
+    QVERIFY(!Form2->isVisible());
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+
+    TRichEdit *re = editor();
+    QCOMPARE(re->toPlainText(), shippedText());
+    QCOMPARE(re->selStart(), 0);
+    QCOMPARE(re->selLength(), 0);
+    QCOMPARE(re->verticalScrollBar()->value(), 0);
+    QCOMPARE(re->cursorForPosition(QPoint(2, 2)).block().text(), QStringLiteral("unit Unit1;"));
+    QCOMPARE(Form2->focusWidget(), re);
+    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(kop()->text(), CopyAll);
+    QVERIFY(!button("Button2")->isEnabled());
+    QVERIFY(button("Button3")->isEnabled());
+    QCOMPARE(SearchPos, 0);
+    QCOMPARE(Form2->size(), QSize(700, 500));
+}
+
+void tst_Viewer::everyShowingFromHiddenStartsAtTheTopAgain()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    re->setSelStart(re->textLength() - 20);
+    re->setSelLength(5);
+    QVERIFY(re->verticalScrollBar()->value() > 0);
+    Form2->close();
+    QVERIFY(!Form2->isVisible());
+
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCOMPARE(re->selStart(), 0);
+    QCOMPARE(re->selLength(), 0);
+    QCOMPARE(re->verticalScrollBar()->value(), 0);
+    QCOMPARE(button("Button1")->text(), CopyAll);
+}
+
+void tst_Viewer::showingWhileVisibleKeepsCaretAndSelection()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    re->setSelStart(300);
+    re->setSelLength(12);
+    const int scrolled = re->verticalScrollBar()->value();
+    Form2->move(10, 10);
+    Form2->resize(550, 350);
+
+    showViewer();
+    QCOMPARE(re->selStart(), 300);
+    QCOMPARE(re->selLength(), 12);
+    QCOMPARE(re->verticalScrollBar()->value(), scrolled);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(Form2->geometry(),
+             QRect((screen.width() - 700) / 2, (screen.height() - 500) / 2, 700, 500));
+}
+
+void tst_Viewer::mouseSelectionChangesBothCaptionsAndAClickChangesThemBack()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    QWidget *viewport = re->viewport();
+    // From the start of "interface" on line 3 into the uses clause.
+    const int from = re->toPlainText().indexOf(QLatin1String("interface"));
+    const int to = re->toPlainText().indexOf(QLatin1String("SysUtils"));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pointOf(re, from));
+    QTest::mouseMove(viewport, pointOf(re, from + 4));
+    QTest::mouseMove(viewport, pointOf(re, to));
+    QCOMPARE(button("Button1")->text(), CopyAll);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointOf(re, to));
+
+    QVERIFY(re->selLength() > 0);
+    QCOMPARE(re->selStart(), from);
+    QCOMPARE(button("Button1")->text(), CopySelection);
+    QCOMPARE(kop()->text(), CopySelection);
+    QCOMPARE(SearchPos, from);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(re, to + 2));
+    QCOMPARE(re->selLength(), 0);
+    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(kop()->text(), CopyAll);
+    QCOMPARE(SearchPos, to + 2);
+}
+
+void tst_Viewer::keyReleaseBringsCaptionsUpToDate()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    re->setFocus();
+    QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(re->selText(), QStringLiteral("un"));
+    QCOMPARE(button("Button1")->text(), CopySelection);
+    QTest::keyClick(re, Qt::Key_End);
+    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(SearchPos, 11);
+    QVERIFY(!button("Button2")->isEnabled());
+}
+
+void tst_Viewer::typingEnablesRestore()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(!button("Button2")->isEnabled());
+    QTest::keyClick(editor(), Qt::Key_X);
+    QVERIFY(button("Button2")->isEnabled());
+    QCOMPARE(SearchPos, 1);
+}
+
+void tst_Viewer::restoreBringsBackTheColouredListing()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    const QList<QPair<QColor, int>> shipped = formats(*re);
+
+    re->setSelStart(200);
+    QTest::keyClicks(re, QStringLiteral("begin xyz"));
+    QTest::keyClick(re, Qt::Key_Return);
+    re->setSelStart(0);
+    re->setSelLength(re->textLength());
+    QTest::keyClick(re, Qt::Key_B, Qt::ControlModifier);
+    re->setSelStart(re->textLength() - 3);
+    re->setSelLength(2);
+    QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(button("Button2")->isEnabled());
+
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QCOMPARE(re->toPlainText(), shippedText());
+    QCOMPARE(formats(*re), shipped);
+    QCOMPARE(re->selStart(), 0);
+    QCOMPARE(re->selLength(), 0);
+    QCOMPARE(re->verticalScrollBar()->value(), 0);
+    QVERIFY(re->updatesEnabled());
+    QVERIFY(!button("Button2")->isEnabled());
+    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(kop()->text(), CopyAll);
+    QCOMPARE(SearchPos, 0);
+    QVERIFY(!re->document()->isUndoAvailable());
+
+    QTest::keyClick(re, Qt::Key_Y);
+    QVERIFY(button("Button2")->isEnabled());
+}
+
+void tst_Viewer::layout_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("as the converter shows it") << QSize(700, 500) << QSize(700, 500);
+    QTest::newRow("smallest") << QSize(500, 300) << QSize(500, 300);
+    QTest::newRow("below the smallest") << QSize(300, 100) << QSize(500, 300);
+    QTest::newRow("wide and low") << QSize(1000, 320) << QSize(1000, 320);
+    QTest::newRow("odd width") << QSize(701, 411) << QSize(701, 411);
+}
+
+void tst_Viewer::layout()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, client);
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    Form2->resize(asked);
+    QCOMPARE(Form2->size(), client);
+
+    const int w = client.width();
+    const int h = client.height();
+    QCOMPARE(editor()->geometry(), QRect(20, 20, w - 40, h - 65));
+    QCOMPARE(button("Button1")->geometry(), QRect(20, h - 35, 219, 25));
+    QCOMPARE(button("Button2")->geometry(), QRect(w - 20 - 173, h - 35, 173, 25));
+    QCOMPARE(button("Button3")->geometry(), QRect((w - 61) / 2 + 23, h - 35, 61, 25));
+    QCOMPARE(button("Button2")->geometry().right(), editor()->geometry().right());
+    QVERIFY(button("Button1")->geometry().right() < button("Button3")->geometry().left());
+    QVERIFY(button("Button3")->geometry().right() < button("Button2")->geometry().left());
+}
+
+void tst_Viewer::copy_data()
+{
+    QTest::addColumn<bool>("throughMenu");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("copied");
+    const QString whole = shippedText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QTest::newRow("whole listing by button") << false << 0 << 0 << whole;
+    QTest::newRow("whole listing by menu") << true << 5 << 0 << whole;
+    QTest::newRow("selection over a line break by button")
+        << false << 5 << 10 << QStringLiteral("Unit1;\r\n\r\nin");
+    QTest::newRow("selection by menu") << true << 0 << 4 << QStringLiteral("unit");
+}
+
+void tst_Viewer::copy()
+{
+    QFETCH(bool, throughMenu);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, copied);
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    auto *formatted = new QMimeData;
+    formatted->setHtml(QStringLiteral("<b>old</b>"));
+    QGuiApplication::clipboard()->setMimeData(formatted);
+
+    editor()->setSelStart(start);
+    editor()->setSelLength(length);
+    if (throughMenu)
+        kop()->trigger();
+    else
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->formats(), QStringList({QStringLiteral("text/plain")}));
+    QCOMPARE(data->text(), copied);
+    QCOMPARE(editor()->selStart(), start);
+    QCOMPARE(editor()->selLength(), length);
+}
+
+void tst_Viewer::contextMenuOffersTheCopyCommand()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    auto *pop = Form2->findChild<QMenu *>(QStringLiteral("pop"));
+    QVERIFY(pop);
+    QCOMPARE(pop->actions(), QList<QAction *>({kop()}));
+
+    QWidget *viewport = editor()->viewport();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(40, 30),
+                              viewport->mapToGlobal(QPoint(40, 30)));
+    QApplication::sendEvent(viewport, &request);
+    QTRY_VERIFY(pop->isVisible());
+    QCOMPARE(pop->pos(), viewport->mapToGlobal(QPoint(40, 30)));
+    pop->close();
+}
+
+void tst_Viewer::closingOnlyHides()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QTest::keyClick(editor(), Qt::Key_Z);
+    QVERIFY(Form2->close());
+    QVERIFY(Form2);
+    QVERIFY(!Form2->isVisible());
+    showViewer();
+    QVERIFY(editor()->toPlainText().startsWith(QLatin1String("zunit Unit1;")));
+    QVERIFY(button("Button2")->isEnabled());
+}
+
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    application.setTitle(QStringLiteral("Bitrava"));
+    tst_Viewer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_viewer.moc"
