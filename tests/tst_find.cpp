@@ -3,6 +3,7 @@
 #include "platform/finddialog.h"
 #include "platform/richedit.h"
 #include "viewer/form2.h"
+#include "viewerfixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,16 +18,6 @@
 #include <QTimer>
 
 namespace {
-
-TRichEdit *editor()
-{
-    return Form2->findChild<TRichEdit *>(QStringLiteral("re"));
-}
-
-QPushButton *viewerButton(const char *name)
-{
-    return Form2->findChild<QPushButton *>(QLatin1String(name));
-}
 
 TFindDialog *dialog()
 {

@@ -1,6 +1,7 @@
 #include "platform/definitionreader.h"
 #include "platform/scaleby.h"
 #include "rocker/rockerl.h"
+#include "rockershape.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -11,22 +12,6 @@
 namespace {
 
 using R = TRockerL;
-
-struct Shape
-{
-    R::TRckSize size;
-    R::TRckKind kind;
-    bool led;
-    bool ledLeftTop;
-};
-
-void shape(TRockerL &rocker, const Shape &s)
-{
-    rocker.setSize(s.size);
-    rocker.setKind(s.kind);
-    rocker.setLED(s.led);
-    rocker.setLEDLeftTop(s.ledLeftTop);
-}
 
 // The rockers of the converter window: vertical, normal, LED at the bottom.
 const Shape mainWindowShape{R::rckNormal, R::rckVertical, true, false};

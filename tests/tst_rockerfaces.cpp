@@ -1,28 +1,13 @@
 #include "platform/bitmaps.h"
 #include "rocker/imageoperations.h"
 #include "rocker/rockerl.h"
+#include "rockershape.h"
 
 #include <QTest>
 
 namespace {
 
 using R = TRockerL;
-
-struct Shape
-{
-    R::TRckSize size;
-    R::TRckKind kind;
-    bool led;
-    bool ledLeftTop;
-};
-
-void shape(TRockerL &rocker, const Shape &s)
-{
-    rocker.setSize(s.size);
-    rocker.setKind(s.kind);
-    rocker.setLED(s.led);
-    rocker.setLEDLeftTop(s.ledLeftTop);
-}
 
 QString describe(const Shape &s)
 {

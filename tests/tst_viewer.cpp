@@ -3,6 +3,7 @@
 #include "platform/richedit.h"
 #include "viewer/form2.h"
 #include "viewer/highlighter.h"
+#include "viewerfixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,16 +20,6 @@ namespace {
 
 const QString CopyAll = QStringLiteral("Alles in Zwischenablage kopieren");
 const QString CopySelection = QStringLiteral("Markierung in Zwischenablage kopieren");
-
-TRichEdit *editor()
-{
-    return Form2->findChild<TRichEdit *>(QStringLiteral("re"));
-}
-
-QPushButton *button(const char *name)
-{
-    return Form2->findChild<QPushButton *>(QLatin1String(name));
-}
 
 QAction *kop()
 {
@@ -119,10 +110,10 @@ void tst_Viewer::firstShowingStartsAtTheTopWithNothingSelected()
     QCOMPARE(re->verticalScrollBar()->value(), 0);
     QCOMPARE(re->cursorForPosition(QPoint(2, 2)).block().text(), QStringLiteral("unit Unit1;"));
     QCOMPARE(Form2->focusWidget(), re);
-    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(kop()->text(), CopyAll);
-    QVERIFY(!button("Button2")->isEnabled());
-    QVERIFY(button("Button3")->isEnabled());
+    QVERIFY(!viewerButton("Button2")->isEnabled());
+    QVERIFY(viewerButton("Button3")->isEnabled());
     QCOMPARE(SearchPos, 0);
     QCOMPARE(Form2->size(), QSize(700, 500));
 }
@@ -143,7 +134,7 @@ void tst_Viewer::everyShowingFromHiddenStartsAtTheTopAgain()
     QCOMPARE(re->selStart(), 0);
     QCOMPARE(re->selLength(), 0);
     QCOMPARE(re->verticalScrollBar()->value(), 0);
-    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(viewerButton("Button1")->text(), CopyAll);
 }
 
 void tst_Viewer::showingWhileVisibleKeepsCaretAndSelection()
@@ -178,18 +169,18 @@ void tst_Viewer::mouseSelectionChangesBothCaptionsAndAClickChangesThemBack()
     QTest::mousePress(viewport, Qt::LeftButton, {}, pointOf(re, from));
     QTest::mouseMove(viewport, pointOf(re, from + 4));
     QTest::mouseMove(viewport, pointOf(re, to));
-    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointOf(re, to));
 
     QVERIFY(re->selLength() > 0);
     QCOMPARE(re->selStart(), from);
-    QCOMPARE(button("Button1")->text(), CopySelection);
+    QCOMPARE(viewerButton("Button1")->text(), CopySelection);
     QCOMPARE(kop()->text(), CopySelection);
     QCOMPARE(SearchPos, from);
 
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(re, to + 2));
     QCOMPARE(re->selLength(), 0);
-    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(kop()->text(), CopyAll);
     QCOMPARE(SearchPos, to + 2);
 }
@@ -203,20 +194,20 @@ void tst_Viewer::keyReleaseBringsCaptionsUpToDate()
     QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(re->selText(), QStringLiteral("un"));
-    QCOMPARE(button("Button1")->text(), CopySelection);
+    QCOMPARE(viewerButton("Button1")->text(), CopySelection);
     QTest::keyClick(re, Qt::Key_End);
-    QCOMPARE(button("Button1")->text(), CopyAll);
+    QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(SearchPos, 11);
-    QVERIFY(!button("Button2")->isEnabled());
+    QVERIFY(!viewerButton("Button2")->isEnabled());
 }
 
 void tst_Viewer::typingEnablesRestore()
 {
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QVERIFY(!button("Button2")->isEnabled());
+    QVERIFY(!viewerButton("Button2")->isEnabled());
     QTest::keyClick(editor(), Qt::Key_X);
-    QVERIFY(button("Button2")->isEnabled());
+    QVERIFY(viewerButton("Button2")->isEnabled());
     QCOMPARE(SearchPos, 1);
 }
 
@@ -236,23 +227,23 @@ void tst_Viewer::restoreBringsBackTheColouredListing()
     re->setSelStart(re->textLength() - 3);
     re->setSelLength(2);
     QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
-    QVERIFY(button("Button2")->isEnabled());
+    QVERIFY(viewerButton("Button2")->isEnabled());
 
-    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
     QCOMPARE(re->toPlainText(), shippedText());
     QCOMPARE(formats(*re), shipped);
     QCOMPARE(re->selStart(), 0);
     QCOMPARE(re->selLength(), 0);
     QCOMPARE(re->verticalScrollBar()->value(), 0);
     QVERIFY(re->updatesEnabled());
-    QVERIFY(!button("Button2")->isEnabled());
-    QCOMPARE(button("Button1")->text(), CopyAll);
+    QVERIFY(!viewerButton("Button2")->isEnabled());
+    QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(kop()->text(), CopyAll);
     QCOMPARE(SearchPos, 0);
     QVERIFY(!re->document()->isUndoAvailable());
 
     QTest::keyClick(re, Qt::Key_Y);
-    QVERIFY(button("Button2")->isEnabled());
+    QVERIFY(viewerButton("Button2")->isEnabled());
 }
 
 void tst_Viewer::layout_data()
@@ -278,12 +269,14 @@ void tst_Viewer::layout()
     const int w = client.width();
     const int h = client.height();
     QCOMPARE(editor()->geometry(), QRect(20, 20, w - 40, h - 65));
-    QCOMPARE(button("Button1")->geometry(), QRect(20, h - 35, 219, 25));
-    QCOMPARE(button("Button2")->geometry(), QRect(w - 20 - 173, h - 35, 173, 25));
-    QCOMPARE(button("Button3")->geometry(), QRect((w - 61) / 2 + 23, h - 35, 61, 25));
-    QCOMPARE(button("Button2")->geometry().right(), editor()->geometry().right());
-    QVERIFY(button("Button1")->geometry().right() < button("Button3")->geometry().left());
-    QVERIFY(button("Button3")->geometry().right() < button("Button2")->geometry().left());
+    QCOMPARE(viewerButton("Button1")->geometry(), QRect(20, h - 35, 219, 25));
+    QCOMPARE(viewerButton("Button2")->geometry(), QRect(w - 20 - 173, h - 35, 173, 25));
+    QCOMPARE(viewerButton("Button3")->geometry(), QRect((w - 61) / 2 + 23, h - 35, 61, 25));
+    QCOMPARE(viewerButton("Button2")->geometry().right(), editor()->geometry().right());
+    QVERIFY(viewerButton("Button1")->geometry().right() <
+            viewerButton("Button3")->geometry().left());
+    QVERIFY(viewerButton("Button3")->geometry().right() <
+            viewerButton("Button2")->geometry().left());
 }
 
 void tst_Viewer::copy_data()
@@ -317,7 +310,7 @@ void tst_Viewer::copy()
     if (throughMenu)
         kop()->trigger();
     else
-        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QTest::mouseClick(viewerButton("Button1"), Qt::LeftButton);
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
@@ -354,7 +347,7 @@ void tst_Viewer::closingOnlyHides()
     QVERIFY(!Form2->isVisible());
     showViewer();
     QVERIFY(editor()->toPlainText().startsWith(QLatin1String("zunit Unit1;")));
-    QVERIFY(button("Button2")->isEnabled());
+    QVERIFY(viewerButton("Button2")->isEnabled());
 }
 
 int main(int argc, char **argv)

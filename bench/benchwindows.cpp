@@ -1,0 +1,19 @@
+#include "bench/benchwindows.h"
+
+#include "app/startup.h"
+#include "converter/form1.h"
+#include "platform/application.h"
+
+#include <QTest>
+
+BenchWindows::BenchWindows()
+{
+    CreateBitrava(*TApplication::instance());
+    Form1->show();
+    m_exposed = QTest::qWaitForWindowExposed(Form1);
+}
+
+BenchWindows::~BenchWindows()
+{
+    TApplication::instance()->DestroyForms();
+}

@@ -1,0 +1,15 @@
+#include "app/startup.h"
+#include "bench/firstpaintquitter.h"
+#include "platform/application.h"
+#include "platform/form.h"
+
+// Bitrava's own start-up, as RunBitrava does it, ending once the converter window has
+// had its first paint: both windows created, the listing coloured, the main window on
+// the screen. Timed as a whole process against the floor program.
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    CreateBitrava(application);
+    FirstPaintQuitter quitter(application.MainForm());
+    return application.Run();
+}

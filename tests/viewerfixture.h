@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/richedit.h"
+#include "viewer/form2.h"
+
+#include <QPushButton>
+
+// The viewer's controls, found by their names in the window definition.
+inline TRichEdit *editor()
+{
+    return Form2->findChild<TRichEdit *>(QStringLiteral("re"));
+}
+
+inline QPushButton *viewerButton(const char *name)
+{
+    return Form2->findChild<QPushButton *>(QLatin1String(name));
+}
