@@ -175,6 +175,11 @@ class Bitrava:
     def caret(self, node):
         return node.queryText().caretOffset
 
+    def character_box(self, node, offset):
+        """(x, y, width, height) on the screen of one character of a text control."""
+        box = node.queryText().getCharacterExtents(offset, self._atspi.DESKTOP_COORDS)
+        return tuple(box)
+
     def extents(self, node):
         """(x, y, width, height) on the screen."""
         box = node.queryComponent().getExtents(self._atspi.DESKTOP_COORDS)
@@ -192,6 +197,12 @@ class Bitrava:
         """Clicks node at (dx, dy) inside it, by default its centre."""
         x, y, width, height = self.extents(node)
         self.click(x + (width // 2 if dx is None else dx), y + (height // 2 if dy is None else dy))
+
+    def drag(self, start, end):
+        """Presses the left button at start, moves to end with it held, releases."""
+        self.xdotool("mousemove", *start, "mousedown", "1")
+        self.xdotool("mousemove", (start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        self.xdotool("mousemove", *end, "mouseup", "1")
 
     def type(self, text):
         self.xdotool("type", "--delay", "20", text)

@@ -17,7 +17,7 @@ import bitrava  # noqa: E402
 import desktop  # noqa: E402
 import screen  # noqa: E402
 from windows import (  # noqa: E402
-    COPY_ALL, FindDialog, MainWindow, Viewer, expected_state)
+    COPY_ALL, COPY_SELECTION, FindDialog, MainWindow, Viewer, expected_state)
 
 DESKTOP = None
 # BITRAVA_E2E_DISPLAY=N pins the display numbers N and N + 1; without it Xvfb
@@ -212,6 +212,24 @@ class SourceViewer(ViewerTestCase):
         self.wait_equal(expected, self.program.clipboard, "the X clipboard, read by xclip")
         self.assertNotIn("text/html", self.program.clipboard_targets())
 
+    def test_a_dragged_selection_is_what_gets_copied(self):
+        viewer = self.open_viewer()
+        editor = viewer.editor()
+        first_line = listing_lines()[0]
+        start = self.program.character_box(editor, 0)
+        end = self.program.character_box(editor, len(first_line) - 1)
+        middle = start[1] + start[3] // 2
+        self.program.drag((start[0] + 1, middle), (end[0] + end[2], middle))
+        self.wait_equal((0, len(first_line)), lambda: self.program.selection(editor),
+                        "the selection made with the mouse")
+        self.wait_until("the selection caption", lambda: viewer.button(COPY_SELECTION))
+        self.program.click_on(viewer.copy_button())
+        self.wait_equal(first_line.encode(), self.program.clipboard, "the copied selection")
+
+        # A click without a drag leaves no selection, and the caption says so.
+        self.program.click_on(editor)
+        self.wait_until("the copy-all caption", lambda: viewer.button(COPY_ALL))
+
 
 class Find(ViewerTestCase):
     def test_find_walks_through_every_match_to_the_end_message(self):
@@ -261,6 +279,16 @@ class Shutdown(ViewerTestCase):
         self.program.close(self.main.node)
         self.assertEqual(0, self.program.wait_exit())
         self.assertEqual([], self.program.x_windows())
+
+    def test_closing_the_viewer_hides_it_and_the_program_runs_on(self):
+        viewer = self.open_viewer()
+        self.program.close(viewer.node)
+        self.wait_until("the viewer to go", lambda: len(self.program.x_windows()) == 1)
+        self.assertIsNone(self.program.process.poll(), "the program ended with the viewer")
+        self.program.click_on(self.main.show_source_button())
+        self.wait_until("the viewer again", lambda: Viewer(self.program))
+        self.program.close(self.main.node)
+        self.assertEqual(0, self.program.wait_exit())
 
 
 def _live_members(group):
