@@ -49,8 +49,10 @@ def _parse_ppm(data):
 
 def take(env, save_as=None):
     """Takes a picture of the root window; save_as also keeps it as a PNG file."""
+    # At 8 bits a channel: imagemagick writes 16 unless told.
     data = subprocess.run(
-        ["import", "-window", "root", "-depth", "8", "ppm:-"], env=env, capture_output=True, check=True
+        ["import", "-window", "root", "-depth", "8", "ppm:-"],
+        env=env, capture_output=True, check=True,
     ).stdout
     if save_as:
         subprocess.run(["convert", "ppm:-", save_as], input=data, check=True)
