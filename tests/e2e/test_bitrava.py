@@ -160,8 +160,6 @@ class Rockers(MainWindowTestCase):
 
 class DecimalField(MainWindowTestCase):
     def test_enter_sets_the_rockers(self):
-        # Each value differs from the one before, so that every Enter must change
-        # what the window shows.
         cases = (
             ("plain number", "170", 170, "170"),
             ("out of range", "300", 0, "0"),
@@ -172,6 +170,12 @@ class DecimalField(MainWindowTestCase):
         )
         for name, typed, value, field in cases:
             with self.subTest(name):
+                # The rocker for 1 goes on first, so that every Enter has to change
+                # what the window shows, even to 0.
+                if not self.program.is_checked(self.main.rockers()[7]):
+                    self.click_rocker(1)
+                    self.wait_until("the rocker for 1",
+                                    lambda: self.program.is_checked(self.main.rockers()[7]))
                 self.main.enter(typed)
                 self.expect_state(value, field, f"after entering {typed!r}")
                 self.expect_leds(format(value, "08b"), f"the LEDs after entering {typed!r}")
