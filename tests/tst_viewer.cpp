@@ -39,7 +39,10 @@ QString shippedText()
 {
     QFile file(QStringLiteral(":/listing/unit1.pas"));
     file.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = QString::fromLatin1(file.readAll()).remove(u'\r').split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(u'\n');
 }
 
 // Colour and weight of every character, to compare two editors' formatting.
@@ -105,6 +108,7 @@ void tst_Viewer::firstShowingStartsAtTheTopWithNothingSelected()
 
     TRichEdit *re = editor();
     QCOMPARE(re->toPlainText(), shippedText());
+    QCOMPARE(re->document()->blockCount(), 169);
     QCOMPARE(re->selStart(), 0);
     QCOMPARE(re->selLength(), 0);
     QCOMPARE(re->verticalScrollBar()->value(), 0);

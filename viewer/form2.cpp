@@ -35,12 +35,17 @@ void setDefinitionFont(QWidget *widget, int pixelHeight, const QString &fallback
     widget->setFont(font);
 }
 
+// The listing's lines as one text. The file ends its last line with a break, as text files
+// do; the editor holds no empty line after it.
 QString shippedListing()
 {
     QFile file(QStringLiteral(":/listing/unit1.pas"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromLatin1(file.readAll());
+    QString text = QString::fromLatin1(file.readAll());
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
 }
 
 // Lines end at CR, LF or CR LF; a break at the very end starts no new line.
@@ -166,7 +171,7 @@ void TForm2::kopClick(QObject *Sender)
 void TForm2::Button2Click(QObject *Sender)
 {
     ui->re->beginUpdate();
-    ui->re->setLinesText(SavedListing.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
+    ui->re->setLinesText(SavedListing.join(QLatin1String("\r\n")));
     HighlightListing(ui->re);
     ui->Button2->setEnabled(false);
     FormShow(Sender);
