@@ -67,16 +67,29 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
     if (text.isEmpty() || start < 0 || start > end || length < text.size())
         return -1;
     QTextDocument::FindFlags flags;
-    if (options.testFlag(stWholeWord))
-        flags |= QTextDocument::FindWholeWords;
     if (options.testFlag(stMatchCase))
         flags |= QTextDocument::FindCaseSensitively;
-    const QTextCursor match = document()->find(text, start, flags);
-    if (match.isNull())
-        return -1;
-    const qint64 position = match.selectionStart();
     const qint64 limit = qMin<qint64>(qint64(start) + length, end);
-    return position + text.size() <= limit ? int(position) : -1;
+    // Whole words are checked here rather than by FindWholeWords: after rejecting a hit, Qt
+    // goes on one character past its end and so misses a word that starts right there.
+    for (int from = start;;) {
+        const QTextCursor match = document()->find(text, from, flags);
+        if (match.isNull())
+            return -1;
+        const int position = match.selectionStart();
+        if (position + text.size() > limit)
+            return -1;
+        if (!options.testFlag(stWholeWord) || isWholeWord(position, text.size()))
+            return position;
+        from = position + 1;
+    }
+}
+
+bool TRichEdit::isWholeWord(int position, int length) const
+{
+    const QTextDocument *doc = document();
+    return (position == 0 || !doc->characterAt(position - 1).isLetterOrNumber()) &&
+           !doc->characterAt(position + length).isLetterOrNumber();
 }
 
 QTextCursor TRichEdit::selection() const

@@ -42,6 +42,7 @@ public:
     // The first occurrence at or after `start` that lies wholly within
     // `length` characters from there, or -1.
     int findText(const QString &text, int start, int length, TSearchTypes options) const;
+    bool isWholeWord(int position, int length) const;
 
     int selStart() const;
     // Empties the selection at `start`; the view does not move.

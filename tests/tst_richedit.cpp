@@ -107,6 +107,14 @@ void tst_RichEdit::findText_data()
     QTest::newRow("whole word not inside downto")
         << "downto"
         << "do" << 0 << 6 << TSearchTypes(stWholeWord) << -1;
+    QTest::newRow("whole word right after a rejected hit")
+        << "xend;end;"
+        << "end;" << 0 << 9 << TSearchTypes(stWholeWord) << 5;
+    QTest::newRow("whole word with punctuation after a rejected hit")
+        << "ba.a."
+        << "a." << 0 << 5 << TSearchTypes(stWholeWord) << 3;
+    QTest::newRow("whole word on a later line") << "Form1\r\nor"
+                                                << "or" << 0 << 8 << TSearchTypes(stWholeWord) << 6;
     QTest::newRow("on a later line") << "a\r\nbegin"
                                      << "begin" << 0 << 7 << none << 2;
     QTest::newRow("negative length") << "begin"
