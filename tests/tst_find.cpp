@@ -53,14 +53,6 @@ QLineEdit *findTextEdit()
     return dialog()->findChild<QLineEdit *>();
 }
 
-void showViewer()
-{
-    Form2->show();
-    Form2->showNormal();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    Form2->setGeometry((screen.width() - 700) / 2, (screen.height() - 500) / 2, 700, 500);
-}
-
 void openDialogFor(const QString &text)
 {
     QTest::mouseClick(viewerButton("Button3"), Qt::LeftButton);
@@ -202,10 +194,12 @@ void tst_Find::walksThroughEveryBeginThenReportsTheEndAndStartsAgain()
     QVERIFY(expected.size() > 5);
     openDialogFor(QStringLiteral("begin"));
     QCOMPARE(SearchPos, 0);
+    viewerButton("Button1")->setFocus();
 
     for (int at : expected) {
         const Message message = findNext();
         QVERIFY(!message.shown);
+        QCOMPARE(Form2->focusWidget(), re);
         QCOMPARE(re->selStart(), at);
         QCOMPARE(re->selText(), QStringLiteral("begin"));
         QCOMPARE(SearchPos, at + 1);

@@ -26,15 +26,6 @@ QAction *kop()
     return Form2->findChild<QAction *>(QStringLiteral("kop"));
 }
 
-// What the converter's show-source button does.
-void showViewer()
-{
-    Form2->show();
-    Form2->showNormal();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    Form2->setGeometry((screen.width() - 700) / 2, (screen.height() - 500) / 2, 700, 500);
-}
-
 QString shippedText()
 {
     QFile file(QStringLiteral(":/listing/unit1.pas"));
@@ -79,6 +70,7 @@ private slots:
     void mouseSelectionChangesBothCaptionsAndAClickChangesThemBack();
     void keyReleaseBringsCaptionsUpToDate();
     void typingEnablesRestore();
+    void anEditWithoutKeyOrMouseBringsCaptionsUpToDate();
     void restoreBringsBackTheColouredListing();
     void layout_data();
     void layout();
@@ -149,6 +141,7 @@ void tst_Viewer::showingWhileVisibleKeepsCaretAndSelection()
     re->setSelStart(300);
     re->setSelLength(12);
     const int scrolled = re->verticalScrollBar()->value();
+    const QRect centred = Form2->frameGeometry();
     Form2->move(10, 10);
     Form2->resize(550, 350);
 
@@ -156,9 +149,7 @@ void tst_Viewer::showingWhileVisibleKeepsCaretAndSelection()
     QCOMPARE(re->selStart(), 300);
     QCOMPARE(re->selLength(), 12);
     QCOMPARE(re->verticalScrollBar()->value(), scrolled);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(Form2->geometry(),
-             QRect((screen.width() - 700) / 2, (screen.height() - 500) / 2, 700, 500));
+    QCOMPARE(Form2->frameGeometry(), centred);
 }
 
 void tst_Viewer::mouseSelectionChangesBothCaptionsAndAClickChangesThemBack()
@@ -213,6 +204,25 @@ void tst_Viewer::typingEnablesRestore()
     QTest::keyClick(editor(), Qt::Key_X);
     QVERIFY(viewerButton("Button2")->isEnabled());
     QCOMPARE(SearchPos, 1);
+}
+
+void tst_Viewer::anEditWithoutKeyOrMouseBringsCaptionsUpToDate()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    re->setSelStart(20);
+    re->setSelLength(4);
+    QCOMPARE(viewerButton("Button1")->text(), CopyAll);
+
+    // Text dropped or pasted elsewhere changes the text without a key or mouse release here.
+    QTextCursor elsewhere(re->document());
+    elsewhere.insertText(QStringLiteral("x"));
+
+    QCOMPARE(viewerButton("Button1")->text(), CopySelection);
+    QCOMPARE(kop()->text(), CopySelection);
+    QCOMPARE(SearchPos, 21);
+    QVERIFY(viewerButton("Button2")->isEnabled());
 }
 
 void tst_Viewer::restoreBringsBackTheColouredListing()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converter/form1.h"
 #include "platform/richedit.h"
 #include "viewer/form2.h"
 
@@ -14,4 +15,10 @@ inline TRichEdit *editor()
 inline QPushButton *viewerButton(const char *name)
 {
     return Form2->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// Opens the viewer the way the converter's show-source button does.
+inline void showViewer()
+{
+    Form1->Button1Click(nullptr);
 }
