@@ -117,6 +117,7 @@ private slots:
 
     void scaleValueRoundsHalvesAwayFromZero_data();
     void scaleValueRoundsHalvesAwayFromZero();
+    void scaleByScalesEdgesNotSizes();
     void definitionStoresRockersOnAndOffAndBindsOnlyTheFirst();
     void rockersKeepTheirDefinedLook();
     void startUpShowsZeroWithEverythingOff();
@@ -210,6 +211,24 @@ void tst_Form1::scaleValueRoundsHalvesAwayFromZero()
     QFETCH(int, d);
     QFETCH(int, expected);
     QCOMPARE(scaleValue(value, m, d), expected);
+}
+
+void tst_Form1::scaleByScalesEdgesNotSizes()
+{
+    QWidget form;
+    form.resize(400, 300);
+    auto *child = new QWidget(&form);
+    child->setGeometry(101, 0, 101, 10);
+    auto *fixed = new QWidget(&form);
+    fixed->setGeometry(125, 29, 26, 58);
+    fixed->setFixedSize(26, 58);
+
+    ScaleBy(&form, 199, 200);
+
+    // Left 101 -> 100.495 -> 100; right 202 -> 200.99 -> 201: 101 wide, not 100.
+    QCOMPARE(child->geometry(), QRect(100, 0, 101, 10));
+    QCOMPARE(fixed->geometry(), QRect(124, 29, 26, 58));
+    QCOMPARE(form.size(), QSize(398, 299));
 }
 
 void tst_Form1::definitionStoresRockersOnAndOffAndBindsOnlyTheFirst()
