@@ -113,6 +113,35 @@ std::vector<Share> sharesAlong(int from, int to)
     return shares;
 }
 
+// Divides by a fixed divisor with one multiplication and a shift, which costs a fraction of
+// a division: for every numerator below 2^24 the quotient is exact (Granlund and Montgomery,
+// "Division by invariant integers using multiplication"). Larger numerators are divided.
+class TDivisor
+{
+public:
+    explicit TDivisor(std::uint32_t divisor) : m_divisor(divisor)
+    {
+        int bits = 0;
+        while ((std::uint64_t(1) << bits) < divisor)
+            ++bits;
+        m_shift = numeratorBits + bits;
+        m_multiplier = ((std::uint64_t(1) << m_shift) + divisor - 1) / divisor;
+    }
+
+    std::uint32_t divide(std::uint32_t numerator) const
+    {
+        if (numerator >> numeratorBits)
+            return numerator / m_divisor;
+        return std::uint32_t((numerator * m_multiplier) >> m_shift);
+    }
+
+private:
+    static constexpr int numeratorBits = 24;
+    std::uint32_t m_divisor;
+    int m_shift = 0;
+    std::uint64_t m_multiplier = 0;
+};
+
 } // namespace
 
 QImage TCanvas::boxScaled(const QImage &bitmap, const QSize &size)
@@ -135,7 +164,8 @@ QImage TCanvas::boxScaled(const QImage &bitmap, const QSize &size)
     const std::vector<Share> across = sharesAlong(sw, dw);
     // Each target pixel is the rounded mean of the source area it covers.
     const std::uint32_t whole = std::uint32_t(sw) * std::uint32_t(sh);
-    const auto mean = [whole](std::uint32_t sum) { return uchar((sum + whole / 2) / whole); };
+    const TDivisor byWhole(whole);
+    const auto mean = [&](std::uint32_t sum) { return uchar(byWhole.divide(sum + whole / 2)); };
     QImage scaled(size, QImage::Format_RGB888);
     for (int y = 0; y < dh; ++y) {
         const std::uint32_t *from = down.data() + std::size_t(y) * sw * 3;
