@@ -1,7 +1,9 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,109 @@ void TCanvas::stretchDraw(const QRect &rect, const QImage &bitmap)
     if (bitmap.size() == rect.size())
         draw(rect.topLeft(), bitmap);
     else
-        draw(rect.topLeft(),
-             bitmap.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        draw(rect.topLeft(), boxScaled(bitmap, rect.size()));
+}
+
+namespace {
+
+// How much of source pixel `source` lies in target pixel `target` along one axis. Source
+// pixel i spans [i * to, (i + 1) * to) and target pixel x spans [x * from, (x + 1) * from), in
+// units of 1/to of a source pixel, so the weights of one target pixel add up to `from` and the
+// sums stay exact in integers.
+struct Share
+{
+    int target;
+    int source;
+    std::uint32_t weight;
+};
+
+std::vector<Share> sharesAlong(int from, int to)
+{
+    std::vector<Share> shares;
+    shares.reserve(std::size_t(from) + std::size_t(to));
+    for (int x = 0; x < to; ++x) {
+        const int begin = x * from;
+        const int end = begin + from;
+        for (int i = begin / to; i * to < end; ++i) {
+            const int weight = std::min(end, (i + 1) * to) - std::max(begin, i * to);
+            shares.push_back({x, i, std::uint32_t(weight)});
+        }
+    }
+    return shares;
+}
+
+// Divides by a fixed divisor with one multiplication and a shift, which costs a fraction of
+// a division: for every numerator below 2^24 the quotient is exact (Granlund and Montgomery,
+// "Division by invariant integers using multiplication"). Larger numerators are divided.
+class TDivisor
+{
+public:
+    explicit TDivisor(std::uint32_t divisor) : m_divisor(divisor)
+    {
+        int bits = 0;
+        while ((std::uint64_t(1) << bits) < divisor)
+            ++bits;
+        m_shift = numeratorBits + bits;
+        m_multiplier = ((std::uint64_t(1) << m_shift) + divisor - 1) / divisor;
+    }
+
+    std::uint32_t divide(std::uint32_t numerator) const
+    {
+        if (numerator >> numeratorBits)
+            return numerator / m_divisor;
+        return std::uint32_t((numerator * m_multiplier) >> m_shift);
+    }
+
+private:
+    static constexpr int numeratorBits = 24;
+    std::uint32_t m_divisor;
+    int m_shift = 0;
+    std::uint64_t m_multiplier = 0;
+};
+
+} // namespace
+
+QImage TCanvas::boxScaled(const QImage &bitmap, const QSize &size)
+{
+    const QImage source = bitmap.format() == QImage::Format_RGB888
+                              ? bitmap
+                              : bitmap.convertToFormat(QImage::Format_RGB888);
+    const int sw = source.width();
+    const int sh = source.height();
+    const int dw = size.width();
+    const int dh = size.height();
+    // Rows first, on whole rows of bytes, then the columns of the fewer rows that are left.
+    std::vector<std::uint32_t> down(std::size_t(dh) * sw * 3);
+    for (const Share &share : sharesAlong(sh, dh)) {
+        const uchar *from = source.constScanLine(share.source);
+        std::uint32_t *to = down.data() + std::size_t(share.target) * sw * 3;
+        for (int x = 0; x < sw * 3; ++x)
+            to[x] += from[x] * share.weight;
+    }
+    const std::vector<Share> across = sharesAlong(sw, dw);
+    // Each target pixel is the rounded mean of the source area it covers.
+    const std::uint32_t whole = std::uint32_t(sw) * std::uint32_t(sh);
+    const TDivisor byWhole(whole);
+    const auto mean = [&](std::uint32_t sum) { return uchar(byWhole.divide(sum + whole / 2)); };
+    QImage scaled(size, QImage::Format_RGB888);
+    for (int y = 0; y < dh; ++y) {
+        const std::uint32_t *from = down.data() + std::size_t(y) * sw * 3;
+        uchar *to = scaled.scanLine(y);
+        auto share = across.cbegin();
+        for (int x = 0; x < dw; ++x) {
+            std::uint32_t red = 0;
+            std::uint32_t green = 0;
+            std::uint32_t blue = 0;
+            for (; share != across.cend() && share->target == x; ++share) {
+                const std::uint32_t *pixel = from + 3 * share->source;
+                red += pixel[0] * share->weight;
+                green += pixel[1] * share->weight;
+                blue += pixel[2] * share->weight;
+            }
+            to[3 * x] = mean(red);
+            to[3 * x + 1] = mean(green);
+            to[3 * x + 2] = mean(blue);
+        }
+    }
+    return scaled;
 }

@@ -1,5 +1,6 @@
 #include "platform/richedit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -54,6 +55,7 @@ void TRichEdit::setLinesText(const QString &text)
     asStored.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     asStored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const bool differs = asStored != toPlainText();
+    holdLayoutUntilShown();
     ++m_quiet;
     setPlainText(text);
     --m_quiet;
@@ -207,6 +209,7 @@ void TRichEdit::beginFormatting()
 {
     if (m_formatting++ > 0)
         return;
+    holdLayoutUntilShown();
     // Turning undo off clears the history. Colouring follows loading a text,
     // which has no history of its own yet.
     document()->setUndoRedoEnabled(false);
@@ -247,6 +250,39 @@ void TRichEdit::endUpdate()
         return;
     setUpdatesEnabled(true);
     emit changed();
+}
+
+void TRichEdit::holdLayoutUntilShown()
+{
+    // A QTextEdit starts with a null page size, which keeps its document from being laid
+    // out until the first resize of a shown editor gives it one; setting the wrap mode
+    // gives it a page size at once. An editor filled and coloured while hidden would lay
+    // out the whole text after every step, only to lay it out once more when shown.
+    if (!m_shown && !document()->pageSize().isNull())
+        document()->setPageSize(QSizeF(0, 0));
+}
+
+void TRichEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        holdLayoutUntilShown();
+    QTextEdit::changeEvent(event);
+}
+
+void TRichEdit::showEvent(QShowEvent *event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        // The resize that Qt sends with the first showing has given the document its page
+        // size by now, unless that resize was delivered while the editor was still hidden.
+        if (document()->pageSize().isNull())
+            setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+        // Qt lays a new page out lazily, and hit tests on such a half-done layout find the
+        // wrong lines; asking for the document's size finishes the layout at once, as it
+        // stood before when the text was laid out at creation.
+        document()->documentLayout()->documentSize();
+    }
+    QTextEdit::showEvent(event);
 }
 
 void TRichEdit::keyReleaseEvent(QKeyEvent *event)

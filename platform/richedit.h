@@ -83,8 +83,11 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void holdLayoutUntilShown();
     QTextCursor selection() const;
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
@@ -94,6 +97,7 @@ private:
     QTextCursor m_selection;
     bool m_scrollAfterFormatting = false;
     bool m_hideSelection = true;
+    bool m_shown = false;
     int m_formatting = 0;
     int m_quiet = 0;
     int m_updating = 0;
