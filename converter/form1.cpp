@@ -1,7 +1,11 @@
 #include "converter/form1.h"
 
 #include "converter/core/bitconversion.h"
+#include "platform/colors.h"
 #include "platform/definitionreader.h"
+#include "platform/fonts.h"
+#include "platform/keypress.h"
+#include "platform/labels.h"
 #include "platform/scaleby.h"
 #include "rocker/rockerl.h"
 #include "viewer/form2.h"
@@ -9,8 +13,6 @@
 #include "ui_form1.h"
 
 #include <QGuiApplication>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -19,97 +21,6 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 constexpr QChar enterKey(13);
-
-// The definition names "MS Sans Serif" in points at 96 dots per inch. Linux has no such
-// font, and the window's layout is fixed in pixels, so each font becomes a pixel-sized one
-// (8 point: 11 pixels, 10 point: 13 pixels) from fonts that every Debian desktop ships.
-void replaceDefinitionFont(QWidget *widget)
-{
-    QFont font = widget->font();
-    const int points = font.pointSize();
-    if (points <= 0)
-        return;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(scaleValue(points, 96, 72));
-    widget->setFont(font);
-}
-
-void replaceDefinitionFonts(QWidget *form)
-{
-    replaceDefinitionFont(form);
-    const auto children = form->findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if (child->testAttribute(Qt::WA_SetFont))
-            replaceDefinitionFont(child);
-    }
-}
-
-// The sizes a label's texts take in its font. Measuring a text lays it out, which for the two
-// labels that every press rewrites costs more than the rest of the press; their texts repeat,
-// so each is measured once. The cache lives and dies with its label.
-class TTextSizes : public QObject
-{
-public:
-    explicit TTextSizes(QLabel *label) : QObject(label), m_label(label) {}
-
-    static TTextSizes *of(QLabel *label)
-    {
-        for (QObject *child : label->children()) {
-            if (auto *sizes = dynamic_cast<TTextSizes *>(child))
-                return sizes;
-        }
-        return new TTextSizes(label);
-    }
-
-    QSize sizeHint()
-    {
-        const QString font = m_label->font().key();
-        if (font != m_font) {
-            m_sizes.clear();
-            m_font = font;
-        }
-        auto known = m_sizes.constFind(m_label->text());
-        if (known == m_sizes.cend())
-            known = m_sizes.insert(m_label->text(), m_label->sizeHint());
-        return *known;
-    }
-
-private:
-    QLabel *m_label;
-    QString m_font;
-    QHash<QString, QSize> m_sizes;
-};
-
-// A label sizes itself to its text; one that wraps keeps its width.
-void fitToText(QLabel *label)
-{
-    if (label->wordWrap())
-        label->resize(label->width(), label->heightForWidth(label->width()));
-    else
-        label->resize(TTextSizes::of(label)->sizeHint());
-}
-
-void fitLabelsToText(QWidget *form)
-{
-    const auto labels = form->findChildren<QLabel *>();
-    for (QLabel *label : labels)
-        fitToText(label);
-}
-
-void setLabelText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    fitToText(label);
-}
-
-// The keys that type character 13 into the field.
-bool isEnter(const QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return enter && !(event->modifiers() & chords);
-}
 
 // The window's one change handler for all its rockers.
 TRckEvent changeHandlerOf(TForm1 *form)
@@ -127,13 +38,10 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
     connect(ui->SpeedButton1, &QPushButton::clicked, this,
             [this] { SpeedButton1Click(ui->SpeedButton1); });
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
-    ui->Edit1->installEventFilter(this);
+    setOnKeyPress(ui->Edit1, [this](QObject *Sender, QChar &Key) { Edit1KeyPress(Sender, Key); });
 
-    replaceDefinitionFonts(this);
-    // clBtnShadow: the desktop's colour for the shadow side of a button.
-    QPalette shadowText = ui->Label14->palette();
-    shadowText.setColor(QPalette::WindowText, shadowText.color(QPalette::Dark));
-    ui->Label14->setPalette(shadowText);
+    mapDefinitionFonts(this);
+    setTextColorBtnShadow(ui->Label14);
     fitLabelsToText(this);
 
     setFixedSize(size());
@@ -246,16 +154,4 @@ void TForm1::Addi(bool b, qint32 i)
     }
     setLabelText(ui->Label13, BreakdownText(on));
     sperre = false;
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress &&
-        isEnter(static_cast<QKeyEvent *>(event))) {
-        QChar key = enterKey;
-        Edit1KeyPress(ui->Edit1, key);
-        if (key.isNull())
-            return true;
-    }
-    return TForm::eventFilter(watched, event);
 }

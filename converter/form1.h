@@ -36,9 +36,6 @@ public:
     TRockerL *hlp = nullptr; // the rocker Addi is handling
     bool sperre = false;     // set while Addi sets the rockers: their changes must not write back
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     std::unique_ptr<Ui::TForm1> ui;
 };

@@ -6,11 +6,6 @@
 #include <QScrollBar>
 #include <QtMath>
 
-QColor toQColor(TColor color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
 {
     connect(this, &QTextEdit::textChanged, this, [this] {

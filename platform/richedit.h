@@ -3,12 +3,7 @@
 #include <QFlags>
 #include <QTextEdit>
 
-#include <cstdint>
-
-// A colour as $00BBGGRR: red in the lowest byte.
-using TColor = std::uint32_t;
-
-QColor toQColor(TColor color);
+#include "platform/colors.h"
 
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)

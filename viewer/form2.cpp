@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/definitionreader.h"
 #include "platform/finddialog.h"
+#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "viewer/highlighter.h"
 
@@ -23,17 +24,6 @@ namespace {
 
 const QString CopyAllCaption = QStringLiteral("Alles in Zwischenablage kopieren");
 const QString CopySelectionCaption = QStringLiteral("Markierung in Zwischenablage kopieren");
-
-// The definition names Windows fonts by their point size at 96 dots per inch.
-// Here they get that pixel height, and a metric-compatible family to fall back
-// on where the named one is missing.
-void setDefinitionFont(QWidget *widget, int pixelHeight, const QString &fallback)
-{
-    QFont font = widget->font();
-    font.setFamilies(font.families() << fallback);
-    font.setPixelSize(pixelHeight);
-    widget->setFont(font);
-}
 
 // The listing's lines as one text. The file ends its last line with a break, as text files
 // do; the editor holds no empty line after it.
@@ -66,8 +56,7 @@ TForm2::TForm2(QWidget *parent)
     TDefinitionReader reader;
     ui->setupUi(this);
     setScreenCentered(true);
-    setDefinitionFont(this, 11, QStringLiteral("Liberation Sans"));
-    setDefinitionFont(ui->re, 13, QStringLiteral("Liberation Mono"));
+    mapDefinitionFonts(this);
     ui->re->setLinesText(shippedListing());
 
     pop = new QMenu(this);
