@@ -1,7 +1,5 @@
 #include "platform/scaleby.h"
 
-#include <QFrame>
-#include <QGroupBox>
 #include <QWidget>
 
 #include <cstdlib>
@@ -28,14 +26,7 @@ void scaleFont(QWidget *widget, int m, int d)
     widget->setFont(font);
 }
 
-bool isContainer(const QWidget *widget)
-{
-    const QMetaObject *type = widget->metaObject();
-    return type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject ||
-           type == &QGroupBox::staticMetaObject;
-}
-
-void scaleChildren(QWidget *parent, int m, int d)
+void scaleChildren(QWidget *parent, int m, int d) // the window's own controls
 {
     const auto children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
@@ -49,8 +40,6 @@ void scaleChildren(QWidget *parent, int m, int d)
         if (child->testAttribute(Qt::WA_SetFont))
             scaleFont(child, m, d);
         child->setGeometry(left, top, right - left, bottom - top);
-        if (isContainer(child))
-            scaleChildren(child, m, d);
     }
 }
 
