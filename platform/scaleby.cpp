@@ -26,9 +26,10 @@ void scaleFont(QWidget *widget, int m, int d)
     widget->setFont(font);
 }
 
-void scaleChildren(QWidget *parent, int m, int d) // the window's own controls
+// The window's own controls; what lies inside a control is the control's to arrange.
+void scaleControls(QWidget *form, int m, int d)
 {
-    const auto children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const auto children = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (child->isWindow())
             continue;
@@ -49,7 +50,7 @@ void ScaleBy(QWidget *form, int m, int d)
 {
     // Children first: the form's font change propagates to children without
     // a font of their own, and those keep theirs.
-    scaleChildren(form, m, d);
+    scaleControls(form, m, d);
     if (form->testAttribute(Qt::WA_SetFont))
         scaleFont(form, m, d);
     const QSize client(scaleValue(form->width(), m, d), scaleValue(form->height(), m, d));
