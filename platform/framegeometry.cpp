@@ -3,10 +3,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace {
 
@@ -30,24 +29,38 @@ bool mayReportFrame(const QEvent *event)
     }
 }
 
-// The margins that an outer size loses to the frame. The offscreen platform
+const char *const lastFrameProperty = "bitrava_lastFrameMargins";
+
+// The margins the window had when last framed: a window shown again is
+// framed afresh, and until then Qt knows no margins for it.
+QMargins knownMargins(QWidget *window)
+{
+    const QMargins frame = frameMarginsOf(window);
+    if (!frame.isNull()) {
+        window->setProperty(lastFrameProperty, QVariant::fromValue(frame));
+        return frame;
+    }
+    return window->property(lastFrameProperty).value<QMargins>();
+}
+
+// The part of `frame` that an outer size loses. The offscreen platform
 // reports 2 pixels on each side of every window without drawing a frame;
 // there, as with no window manager, a window's size is its client size.
-QMargins sizingMargins(const QWidget *window)
+QMargins sizingMargins(const QMargins &frame)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return {};
-    return frameMarginsOf(window);
+    return frame;
 }
 
-bool isFramed(const QWidget *window)
-{
-    return !frameMarginsOf(window).isNull();
-}
-
-// One placement of a window's frame: applied when made, with the margins
-// known then, and once more as soon as the window manager has framed the
-// window. A newer placement of the same window replaces it.
+// One placement of a window's frame, applied when made with the margins
+// known then. It stays until the window system has answered: when the
+// margins it was made with turn out wrong (none before the first framing,
+// those of the maximised window just after a restore), or the window
+// manager reports other bounds than asked for, it is applied again with the
+// margins known then, at most a few times so it never fights the window
+// manager. A newer placement of the same window replaces it; hiding,
+// minimising or maximising the window ends it.
 class FramePlacement : public QObject
 {
 public:
@@ -64,36 +77,61 @@ public:
         delete window->findChild<FramePlacement *>(objectNameForPlacement(),
                                                    Qt::FindDirectChildrenOnly);
         auto *placement = new FramePlacement(window, target, outer);
-        placement->apply();
-        if (isFramed(window))
+        if (!placement->apply() && !placement->m_usedFrame.isNull() && window->isVisible()) {
             delete placement;
-        else
-            window->installEventFilter(placement);
+            return;
+        }
+        window->installEventFilter(placement);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched != m_window || m_queued)
             return false;
-        if (event->type() == QEvent::Hide && !event->spontaneous()) {
-            deleteLater();
-            m_queued = true;
-        } else if (mayReportFrame(event) && isFramed(m_window)) {
-            // Not from inside the window's own event: the geometry changes
-            // this causes are better sent from the event loop.
-            m_queued = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    apply();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
+        if ((event->type() == QEvent::Hide && !event->spontaneous()) ||
+            (event->type() == QEvent::WindowStateChange &&
+             m_window->windowState() != Qt::WindowNoState)) {
+            finish();
+            return false;
+        }
+        const QMargins frame = frameMarginsOf(m_window);
+        if (!frame.isNull())
+            knownMargins(m_window);
+        if (!mayReportFrame(event) || frame.isNull())
+            return false;
+        if (frame != m_usedFrame) {
+            reapplyLater();
+        } else if (event->spontaneous() &&
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            // The window manager has placed the window by the margins it was
+            // placed with.
+            finish();
         }
         return false;
     }
 
 private:
+    void finish()
+    {
+        m_queued = true;
+        deleteLater();
+    }
+
+    // From the event loop, not from inside the window's own event (a paint,
+    // say).
+    void reapplyLater()
+    {
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_window->windowState() == Qt::WindowNoState)
+                    apply();
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+
     QRect wantedOuter(const QMargins &frame) const
     {
         const QSize currentOuter = m_window->size().grownBy(frame);
@@ -107,28 +145,43 @@ private:
         }
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
-            return m_window->frameGeometry();
+            return {m_window->pos(), currentOuter};
         return {centredCorner(screen->geometry(), currentOuter), currentOuter};
     }
 
-    void apply()
+    QRect wantedGeometry(const QMargins &frame) const
     {
-        const QMargins frame = frameMarginsOf(m_window);
         const QRect outer = wantedOuter(frame);
-        if (m_target == FrameTarget::Bounds) {
-            const QSize client = clientSizeFor(outer.size(), sizingMargins(m_window));
-            if (m_window->size() != client)
-                m_window->resize(client);
+        const QSize client = m_target == FrameTarget::Bounds
+                                 ? clientSizeFor(outer.size(), sizingMargins(frame))
+                                 : m_window->size();
+        return {outer.topLeft() + QPoint(frame.left(), frame.top()), client};
+    }
+
+    // Returns whether the window was asked to change.
+    bool apply()
+    {
+        const QMargins frame = knownMargins(m_window);
+        m_usedFrame = frame;
+        const QRect geometry = wantedGeometry(frame);
+        if (frame.isNull()) {
+            // Nothing known of a frame: QWidget::move asks the window system
+            // to put the frame there if the native window does not exist
+            // yet, and puts the client area there if it does.
+            m_window->resize(geometry.size());
+            m_window->move(geometry.topLeft());
+            return true;
         }
-        // QWidget::move places a window's frame by the margins Qt knows; with
-        // none known it places the client area.
-        if (m_window->frameGeometry().topLeft() != outer.topLeft())
-            m_window->move(outer.topLeft());
+        if (m_window->geometry() == geometry)
+            return false;
+        m_window->setGeometry(geometry);
+        return true;
     }
 
     QWidget *m_window;
     FrameTarget m_target;
     QRect m_outer;
+    QMargins m_usedFrame;
     bool m_queued = false;
 };
 
@@ -151,7 +204,7 @@ public:
 
     void update()
     {
-        const QSize client = clientSizeFor(m_outer, sizingMargins(m_window));
+        const QSize client = clientSizeFor(m_outer, sizingMargins(knownMargins(m_window)));
         if (m_window->minimumSize() != client)
             m_window->setMinimumSize(client);
     }
@@ -208,6 +261,10 @@ QPoint centredCorner(const QRect &area, const QSize &outer)
 
 QMargins frameMarginsOf(const QWidget *window)
 {
+    // The native window's margins: QWidget::frameGeometry() keeps those of
+    // a maximised window until the window next moves.
+    if (const QWindow *handle = window->windowHandle())
+        return handle->frameMargins();
     const QRect outer = window->frameGeometry();
     const QRect client = window->geometry();
     return {client.left() - outer.left(), client.top() - outer.top(),
