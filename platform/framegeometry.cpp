@@ -54,13 +54,12 @@ QMargins sizingMargins(const QMargins &frame)
 }
 
 // One placement of a window's frame, applied when made with the margins
-// known then. It stays until the window system has answered: when the
-// margins it was made with turn out wrong (none before the first framing,
-// those of the maximised window just after a restore), or the window
-// manager reports other bounds than asked for, it is applied again with the
-// margins known then, at most a few times so it never fights the window
-// manager. A newer placement of the same window replaces it; hiding,
-// minimising or maximising the window ends it.
+// known then. It waits for the window manager: when the margins it was made
+// with turn out wrong (none before the first framing, those of the maximised
+// window just after a restore), it is applied once more with the right ones.
+// It ends there, or when the window manager moves or resizes the window with
+// the margins it was made with, or when the window is hidden, minimised or
+// maximised. A newer placement of the same window replaces it.
 class FramePlacement : public QObject
 {
 public:
@@ -86,7 +85,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_window || m_queued)
+        if (watched != m_window || m_done)
             return false;
         if ((event->type() == QEvent::Hide && !event->spontaneous()) ||
             (event->type() == QEvent::WindowStateChange &&
@@ -113,7 +112,7 @@ public:
 private:
     void finish()
     {
-        m_queued = true;
+        m_done = true;
         deleteLater();
     }
 
@@ -121,7 +120,7 @@ private:
     // say).
     void reapplyLater()
     {
-        m_queued = true;
+        m_done = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -182,7 +181,7 @@ private:
     FrameTarget m_target;
     QRect m_outer;
     QMargins m_usedFrame;
-    bool m_queued = false;
+    bool m_done = false;
 };
 
 // The client minimum that gives a window its outer minimum, kept up to date

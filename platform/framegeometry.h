@@ -10,9 +10,11 @@ class QWidget;
 // A top-level window's bounds are its outer frame, but Qt sizes and places
 // the client area, and on X the frame is known only once the window manager
 // has framed the window. These helpers set the outer bounds at once with the
-// frame margins known so far (none before the first framing, none on a
-// platform without frames) and set them once more as soon as the frame is
-// known, so the frame ends where it was asked to be.
+// frame margins known so far (none before the first framing, those of the
+// last framing when a window is shown again) and set them once more when the
+// window manager's margins turn out different, so the frame ends where it was
+// asked to be. Without a window manager nothing is known and nothing is set
+// twice.
 
 // The client size of a window that measures `outer` with this frame; never
 // negative.
