@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "platform/definitionreader.h"
 #include "platform/fonts.h"
+#include "platform/framegeometry.h"
 #include "platform/keypress.h"
 #include "platform/labels.h"
 #include "platform/scaleby.h"
@@ -125,16 +126,15 @@ void TForm1::Button1Click(QObject *Sender)
     Form2->showNormal();
     Form2->raise();
     Form2->activateWindow();
-    // The left and top place the window's frame; the size is the viewer's client area,
-    // since the frame's own size is up to the window manager.
+    // The bounds are the viewer's frame: its client area is what the frame leaves.
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
     const int width = 700;
     const int height = 500;
-    Form2->move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
-    Form2->resize(width, height);
+    setFrameBounds(Form2, QRect(area.x() + (area.width() - width) / 2,
+                                area.y() + (area.height() - height) / 2, width, height));
 }
 
 void TForm1::Addi(bool b, qint32 i)

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/form.h"
+#include "platform/framegeometry.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -80,5 +81,6 @@ void TApplication::ShowException(const QString &message)
     QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    centreFrameOnScreenWhenShown(&box);
     box.exec();
 }

@@ -1,12 +1,13 @@
 #include "platform/finddialog.h"
 
+#include "platform/framegeometry.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 
 TFindDialog::TFindDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,14 +71,7 @@ void TFindDialog::setPosition(const QPoint &position)
     m_position = position;
     m_positioned = true;
     if (isVisible())
-        placeAt(position);
-}
-
-void TFindDialog::placeAt(const QPoint &position)
-{
-    move(position);
-    if (QWindow *window = windowHandle())
-        window->setFramePosition(position);
+        placeFrame(this, position);
 }
 
 void TFindDialog::execute()
@@ -85,9 +79,8 @@ void TFindDialog::execute()
     if (!isVisible()) {
         // A moved dialog is not centred over its parent by QDialog.
         if (m_positioned)
-            move(m_position);
+            placeFrame(this, m_position);
         show();
-        m_framePending = m_positioned;
     }
     raise();
     activateWindow();
@@ -103,26 +96,9 @@ void TFindDialog::closeDialog()
         this, [this] { close(); }, Qt::QueuedConnection);
 }
 
-bool TFindDialog::event(QEvent *event)
-{
-    const bool handled = QDialog::event(event);
-    // Until the window manager has framed a new window, Qt knows no frame and
-    // puts the client area at the point. Once the framed window is painted,
-    // the frame's corner goes to the point.
-    if (event->type() == QEvent::Paint && m_framePending) {
-        if (frameGeometry() != geometry()) {
-            m_framePending = false;
-            if (frameGeometry().topLeft() != m_position)
-                placeAt(m_position);
-        }
-    }
-    return handled;
-}
-
 void TFindDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    m_framePending = false;
     // Cancel, the close button, Escape and closeDialog all end in a hide; a
     // minimised parent only hides the dialog for the window system.
     if (!event->spontaneous())

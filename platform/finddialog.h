@@ -37,16 +37,12 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
-    void placeAt(const QPoint &position);
-
     QLineEdit *m_findText;
     QCheckBox *m_wholeWord;
     QCheckBox *m_matchCase;
     QPushButton *m_findNext;
     QPoint m_position;
     bool m_positioned = false;
-    bool m_framePending = false;
 };

@@ -1,10 +1,21 @@
 #include "platform/form.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/framegeometry.h"
+
 #include <QShowEvent>
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
+
+void TForm::setMinimumFrameSize(const QSize &outer)
+{
+    if (m_minimumFrameSize == outer)
+        return;
+    m_minimumFrameSize = outer;
+    // The client minimum is the outer one less the frame; until the window
+    // manager has framed the window, and where there is no frame, the two
+    // are the same.
+    keepMinimumFrameSize(this, outer);
+}
 
 void TForm::showEvent(QShowEvent *event)
 {
@@ -16,11 +27,5 @@ void TForm::showEvent(QShowEvent *event)
 
 void placeAtScreenCentre(QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+    centreFrameOnScreen(window);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 // A top-level window of the program. Subclasses load their definition in the
@@ -8,11 +9,17 @@
 class TForm : public QWidget
 {
     Q_OBJECT
+    // The smallest outer size the user can give the window, frame included,
+    // as a window definition states it.
+    Q_PROPERTY(QSize minimumFrameSize READ minimumFrameSize WRITE setMinimumFrameSize)
 public:
     explicit TForm(QWidget *parent = nullptr);
 
     // Centres the window on the primary screen the first time it is shown.
     void setScreenCentered(bool centered) { m_screenCentered = centered; }
+
+    QSize minimumFrameSize() const { return m_minimumFrameSize; }
+    void setMinimumFrameSize(const QSize &outer);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -20,6 +27,7 @@ protected:
 private:
     bool m_screenCentered = false;
     bool m_placed = false;
+    QSize m_minimumFrameSize;
 };
 
 // Moves the window so that its frame is centred on the primary screen.

@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include "platform/framegeometry.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -9,5 +11,7 @@ void ShowMessage(const QString &text)
                     QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Qt would centre the client area, guessing the frame from other windows.
+    centreFrameOnScreenWhenShown(&box);
     box.exec();
 }
