@@ -51,11 +51,6 @@ QString TFindDialog::findText() const
     return m_findText->text();
 }
 
-void TFindDialog::setFindText(const QString &text)
-{
-    m_findText->setText(text);
-}
-
 bool TFindDialog::wholeWord() const
 {
     return m_wholeWord->isChecked();

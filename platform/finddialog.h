@@ -16,13 +16,11 @@ public:
     explicit TFindDialog(QWidget *parent = nullptr);
 
     QString findText() const;
-    void setFindText(const QString &text);
     bool wholeWord() const;
     bool matchCase() const;
 
     // The screen point of the dialog's upper-left corner, applied when it
     // opens, or at once while it is open.
-    QPoint position() const { return m_position; }
     void setPosition(const QPoint &position);
 
     // Opens the dialog without waiting; an open one comes to the front.
