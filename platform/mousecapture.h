@@ -14,3 +14,9 @@ void releaseMouseCapture(QWidget *owner);
 // True when the event went elsewhere (or nowhere, off the program's windows) and the owner
 // must not handle it.
 bool redirectReleasedCapture(QWidget *owner, QEvent *event);
+
+// Marks a control that follows the framework's mouse rules, under which a control may get
+// moves with a button held and a release without having seen the press. Only marked controls
+// get a released capture's events as they are; every other widget only hears the pointer
+// pass over it, as moves without buttons.
+void followFrameworkMouseRules(QWidget *control);
