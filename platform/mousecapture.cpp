@@ -55,10 +55,11 @@ bool redirectReleasedCapture(QWidget *owner, QEvent *event)
                                held, mouse->modifiers(), mouse->pointingDevice());
         QCoreApplication::sendEvent(target, &redirected);
     } else if (target && type == QEvent::MouseMove) {
-        // A stock widget never saw the press, and Qt's widgets take a held button as a drag
-        // they started (a line edit selects its text). The pointer still moves over it, so it
-        // gets the move as a hover; the press and release of buttons it never saw go down
-        // nowhere.
+        // A stock widget never saw the press, and Qt's widgets take a held button for a drag
+        // they started (a line edit selects its text). It gets the moves as the pointer
+        // passes over it, without buttons, and no press or release of a button that went
+        // down on another control: a release that follows no press of its own means nothing
+        // to it.
         QMouseEvent hover(QEvent::MouseMove, target->mapFromGlobal(mouse->globalPosition()),
                           mouse->scenePosition(), mouse->globalPosition(), Qt::NoButton,
                           Qt::NoButton, mouse->modifiers(), mouse->pointingDevice());

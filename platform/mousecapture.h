@@ -8,7 +8,8 @@ class QWidget;
 // not end that implicit grab. releaseMouseCapture() stands in for ending the capture: from
 // then on, redirectReleasedCapture(), called first in the owner's event(), hands each mouse
 // event whose point lies off the owner to whatever lies under the pointer, with that
-// widget's own coordinates, until the last button is up.
+// widget's own coordinates, until the last button is up: as it is to a control that follows
+// the framework's mouse rules, as a move without buttons to any other widget.
 void releaseMouseCapture(QWidget *owner);
 
 // True when the event went elsewhere (or nowhere, off the program's windows) and the owner
