@@ -22,12 +22,27 @@ void TDefinitionReader::enlist(TLoadable *control)
     currentReader->m_controls.append({control, dynamic_cast<QObject *>(control)});
 }
 
+void TDefinitionReader::unlink()
+{
+    if (currentReader == this) {
+        currentReader = m_outer;
+        return;
+    }
+    // Finished before a reader opened after it: that one's outer reader becomes this one's.
+    for (TDefinitionReader *reader = currentReader; reader; reader = reader->m_outer) {
+        if (reader->m_outer == this) {
+            reader->m_outer = m_outer;
+            return;
+        }
+    }
+}
+
 void TDefinitionReader::finish()
 {
     if (m_finished)
         return;
     m_finished = true;
-    currentReader = m_outer;
+    unlink();
     const QList<Entry> controls = m_controls;
     m_controls.clear();
     for (const Entry &entry : controls) {

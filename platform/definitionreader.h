@@ -21,7 +21,8 @@ private:
 // Brackets the reading of a window definition (setupUi and the bindings that
 // belong to the definition). Controls constructed while a reader is active
 // enlist themselves; finish() clears their reading state and calls Loaded on
-// each of them, in the order they were constructed.
+// each of them, in the order they were constructed. Readers may be finished in any order:
+// controls always go to the newest reader that is still open.
 class TDefinitionReader
 {
 public:
@@ -36,6 +37,9 @@ public:
     static void enlist(TLoadable *control);
 
 private:
+    // Takes this reader out of the chain of open readers.
+    void unlink();
+
     struct Entry
     {
         TLoadable *control;

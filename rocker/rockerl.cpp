@@ -1,6 +1,7 @@
 #include "rocker/rockerl.h"
 
 #include "platform/bitmaps.h"
+#include "platform/mousecapture.h"
 #include "rocker/rockeraccessible.h"
 
 #include <QEvent>
@@ -33,6 +34,7 @@ TRockerL::TRockerL(QWidget *parent) : QWidget(parent)
     Rebuild();
     // Moves without a button pressed update the cursor too.
     setMouseTracking(true);
+    followFrameworkMouseRules(this);
     installRockerAccessibility();
 }
 
@@ -185,17 +187,22 @@ void TRockerL::setChecked(bool value)
 
 void TRockerL::SetEnabled(bool value)
 {
-    m_settingEnabled = true;
+    m_ownEnabled = value;
     QWidget::setEnabled(value);
-    m_settingEnabled = false;
     BuildImages();
 }
 
 void TRockerL::changeEvent(QEvent *event)
 {
-    // Enabling through a QWidget pointer, or the property system, bypasses SetEnabled.
-    if (event->type() == QEvent::EnabledChange && !m_settingEnabled)
-        BuildImages();
+    // Enabling through a QWidget pointer, or the property system, bypasses SetEnabled. A change
+    // that comes from the parent leaves the control's own Enabled, and so its look, alone.
+    if (event->type() == QEvent::EnabledChange) {
+        const bool ownEnabled = !testAttribute(Qt::WA_ForceDisabled);
+        if (ownEnabled != m_ownEnabled) {
+            m_ownEnabled = ownEnabled;
+            BuildImages();
+        }
+    }
     QWidget::changeEvent(event);
 }
 
@@ -208,10 +215,14 @@ void TRockerL::Changed()
 
 void TRockerL::Loaded()
 {
-    // Bounds read from the definition are taken as they stand; when they are the fixed ones,
-    // they are held from now on.
+    // While the definition was read, its bounds stood as stored. Qt tells a hidden widget
+    // nothing when its bounds change, so the first change after reading cannot be caught on a
+    // window not yet shown: the table's size is therefore fixed as soon as reading ends, and
+    // pictures composed for other stored bounds are composed again for it.
     if (size() == fixedBounds())
-        setFixedSize(size());
+        UpdateBounds();
+    else
+        Rebuild();
     if (m_EventOnLoad)
         Changed();
 }
@@ -235,9 +246,8 @@ void TRockerL::UpdateBounds()
         m_LedExtent = smallLedExtent;
     const QSize bounds = fixedBounds();
     if (isReading()) {
-        // While a definition is read, the bounds it stores are taken as they stand.
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Not fixed while a definition is read, so that the bounds it stores are taken as they
+        // stand; Loaded fixes the size.
         resize(bounds);
     } else {
         // Qt holds every later resize, by code or by scaling the window, to this size.

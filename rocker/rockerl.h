@@ -115,7 +115,8 @@ public:
     int HalfFace() const { return m_HalfFace; }
     // Pixels along the rocker taken by the LED section and its separator line.
     int LedExtent() const { return m_LedExtent; }
-    // How many times both pictures have been composed since construction.
+    // How many times both pictures have been composed since construction, for diagnostics:
+    // nothing else shows that a setter composed the same pictures again.
     int Compositions() const { return m_Compositions; }
 
     // Whether the point, in the control's own pixels, lies in the half that a press toggles.
@@ -181,5 +182,6 @@ private:
     int m_Tag = 0;
     TCursor m_Cursor = crDefault;
     int m_Compositions = 0;
-    bool m_settingEnabled = false;
+    // The control's own Enabled, not the one it inherits from a disabled parent, as last set.
+    bool m_ownEnabled = true;
 };

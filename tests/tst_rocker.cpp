@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
@@ -17,6 +18,8 @@ using R = TRockerL;
 const Shape mainWindowShape{R::rckNormal, R::rckVertical, true, false};
 const Shape largeLedTop{R::rckLarge, R::rckVertical, true, true};
 const Shape horizontalNoLed{R::rckNormal, R::rckHorizontal, false, true};
+const Shape horizontalLedLeft{R::rckNormal, R::rckHorizontal, true, true};
+const Shape horizontalLedRight{R::rckNormal, R::rckHorizontal, true, false};
 
 struct ChangeLog
 {
@@ -28,6 +31,39 @@ struct ChangeLog
             senders.append(sender);
             states.append(state);
         };
+    }
+};
+
+// Records the paint and mouse events a widget receives, mouse events with the buttons held.
+class EventLog : public QObject
+{
+public:
+    explicit EventLog(QWidget *watched) { watched->installEventFilter(this); }
+    int paints = 0;
+    QStringList mouse;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            ++paints;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            const auto *m = static_cast<QMouseEvent *>(event);
+            const char *kind = event->type() == QEvent::MouseMove            ? "move"
+                               : event->type() == QEvent::MouseButtonRelease ? "release"
+                                                                             : "press";
+            mouse << QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(int(m->buttons()));
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
     }
 };
 
@@ -100,10 +136,15 @@ private slots:
     void cursorSettersOnlyStore();
     void settersComposeOnlyOnChange_data();
     void settersComposeOnlyOnChange();
+    void lookSettersRepaintAtOnce_data();
+    void lookSettersRepaintAtOnce();
     void setEnabledComposesEvenForTheSameValue();
     void readingTakesStoredPropertiesThenLoaded_data();
     void readingTakesStoredPropertiesThenLoaded();
     void readingTakesStoredBoundsAsTheyStand();
+    void afterReadingEveryChangeOfBoundsEndsWithTheTableSize_data();
+    void afterReadingEveryChangeOfBoundsEndsWithTheTableSize();
+    void readersFinishedOutOfOrderLeaveNoReaderBehind();
     void widthZeroKeepsPicturesAndHalfFace();
 
     void pressTogglesOnlyOnTheActiveHalf_data();
@@ -120,6 +161,9 @@ private slots:
     void cursorFollowsTheHitZone();
     void releasedCaptureHandsMovesToWhatLiesBeneath();
     void captureHoldsUntilTheFirstMoveWithoutToggle();
+    void onlyALeftPressCaptures_data();
+    void onlyALeftPressCaptures();
+    void releasedCaptureDragsNoStockWidget();
     void cursorIdentifiersMapToStockCursors_data();
     void cursorIdentifiersMapToStockCursors();
 
@@ -283,25 +327,12 @@ void tst_Rocker::newPictureIsOnScreenBeforeOnChange()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
 
-    int paints = 0;
-    class PaintCounter : public QObject
-    {
-    public:
-        explicit PaintCounter(int &count) : m_count(count) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++m_count;
-            return false;
-        }
-        int &m_count;
-    } counter(paints);
-    rocker->installEventFilter(&counter);
+    EventLog events(rocker);
 
     int paintsSeenByHandler = -1;
     bool ledGreenInHandler = false;
     rocker->OnChange = [&](QObject *, bool) {
-        paintsSeenByHandler = paints;
+        paintsSeenByHandler = events.paints;
         const QImage screen = rocker->grab().toImage();
         ledGreenInHandler = screen.pixelColor(13, 15).green() > screen.pixelColor(13, 15).red();
     };
@@ -382,6 +413,38 @@ void tst_Rocker::settersComposeOnlyOnChange()
     QCOMPARE(rocker.Compositions() - before, compositions);
 }
 
+void tst_Rocker::lookSettersRepaintAtOnce_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("paints");
+    QTest::newRow("ColorOn") << Change([](TRockerL &r) { r.setColorOn(R::rckRed); }) << 1;
+    QTest::newRow("ColorOff") << Change([](TRockerL &r) { r.setColorOff(R::rckAqua); }) << 1;
+    QTest::newRow("Kind") << Change([](TRockerL &r) { r.setKind(R::rckHorizontal); }) << 1;
+    QTest::newRow("LED") << Change([](TRockerL &r) { r.setLED(false); }) << 1;
+    QTest::newRow("LEDLeftTop") << Change([](TRockerL &r) { r.setLEDLeftTop(false); }) << 1;
+    QTest::newRow("Size") << Change([](TRockerL &r) { r.setSize(R::rckLarge); }) << 1;
+    QTest::newRow("ColorOn same") << Change([](TRockerL &r) { r.setColorOn(R::rckMetal); }) << 0;
+    QTest::newRow("Kind same") << Change([](TRockerL &r) { r.setKind(R::rckVertical); }) << 0;
+    QTest::newRow("Size same") << Change([](TRockerL &r) { r.setSize(R::rckNormal); }) << 0;
+}
+
+void tst_Rocker::lookSettersRepaintAtOnce()
+{
+    QFETCH(Change, change);
+    QFETCH(int, paints);
+    QWidget form;
+    form.resize(100, 100);
+    auto *rocker = new TRockerL(&form);
+    rocker->move(10, 10);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    EventLog events(rocker);
+    // No events are processed in between: only a repaint paints before the setter returns.
+    change(*rocker);
+    QCOMPARE(events.paints, paints);
+}
+
 void tst_Rocker::setEnabledComposesEvenForTheSameValue()
 {
     QWidget form;
@@ -395,10 +458,27 @@ void tst_Rocker::setEnabledComposesEvenForTheSameValue()
     rocker->SetEnabled(false);
     QVERIFY(!rocker->isEnabled());
     QCOMPARE(rocker->Compositions(), before + 2);
-    // A disabled parent leaves the control's own look alone.
+    // A disabled parent leaves the control's own look alone and composes nothing.
     rocker->SetEnabled(true);
     const QImage colourFace = rocker->FaceImage(R::rckOff);
+    const int beforeParent = rocker->Compositions();
     form.setEnabled(false);
+    QVERIFY(!rocker->isEnabled());
+    QCOMPARE(rocker->FaceImage(R::rckOff), colourFace);
+    form.setEnabled(true);
+    QCOMPARE(rocker->Compositions(), beforeParent);
+    // Nor does enabling or disabling the parent of a control that is disabled itself.
+    rocker->SetEnabled(false);
+    const QImage greyFace = rocker->FaceImage(R::rckOff);
+    const int beforeDisabledParent = rocker->Compositions();
+    form.setEnabled(false);
+    form.setEnabled(true);
+    QVERIFY(!rocker->isEnabled());
+    QCOMPARE(rocker->FaceImage(R::rckOff), greyFace);
+    QCOMPARE(rocker->Compositions(), beforeDisabledParent);
+    // Enabled again through a QWidget pointer, the control takes on its colours once more.
+    static_cast<QWidget *>(rocker)->setEnabled(true);
+    QCOMPARE(rocker->Compositions(), beforeDisabledParent + 1);
     QCOMPARE(rocker->FaceImage(R::rckOff), colourFace);
 }
 
@@ -462,29 +542,110 @@ void tst_Rocker::readingTakesStoredBoundsAsTheyStand()
 {
     QWidget form;
     form.resize(200, 200);
+    TDefinitionReader reader;
+    auto *rocker = new TRockerL(&form);
+    rocker->setGeometry(QRect(4, 4, 40, 70));
+    rocker->setSwitch(R::rckOn);
+    rocker->setColorOff(R::rckRed);
+    rocker->resize(30, 20);
+    QCOMPARE(rocker->geometry(), QRect(4, 4, 30, 20));
+    rocker->setGeometry(QRect(4, 4, 40, 70));
+    QCOMPARE(rocker->size(), QSize(40, 70));
+    auto *large = new TRockerL(&form);
+    large->setGeometry(QRect(60, 4, 26, 58));
+    // A stored Size other than the constructor's works the geometry out again.
+    large->setSize(R::rckLarge);
+    QCOMPARE(large->size(), QSize(33, 76));
+    large->resize(50, 50);
+    QCOMPARE(large->size(), QSize(50, 50));
+    reader.finish();
+    QCOMPARE(rocker->size(), QSize(26, 58));
+    QCOMPARE(large->size(), QSize(33, 76));
+}
+
+void tst_Rocker::afterReadingEveryChangeOfBoundsEndsWithTheTableSize_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("attempt");
+    for (const bool shown : {false, true}) {
+        const char *form = shown ? "shown" : "hidden";
+        QTest::addRow("%s, nothing", form) << shown << 0;
+        QTest::addRow("%s, resize", form) << shown << 1;
+        QTest::addRow("%s, move", form) << shown << 2;
+        QTest::addRow("%s, geometry", form) << shown << 3;
+        QTest::addRow("%s, window scaled", form) << shown << 4;
+    }
+}
+
+void tst_Rocker::afterReadingEveryChangeOfBoundsEndsWithTheTableSize()
+{
+    QFETCH(bool, shown);
+    QFETCH(int, attempt);
+    QWidget form;
+    form.resize(200, 200);
     TRockerL *rocker = nullptr;
-    TRockerL *large = nullptr;
     {
         TDefinitionReader reader;
         rocker = new TRockerL(&form);
         rocker->setGeometry(QRect(4, 4, 40, 70));
-        large = new TRockerL(&form);
-        large->setGeometry(QRect(60, 4, 26, 58));
-        // A stored Size other than the constructor's works the geometry out again.
-        large->setSize(R::rckLarge);
-        QCOMPARE(large->size(), QSize(33, 76));
         rocker->setSwitch(R::rckOn);
-        QCOMPARE(rocker->size(), QSize(40, 70));
         reader.finish();
     }
-    QCOMPARE(rocker->size(), QSize(40, 70));
-    QCOMPARE(large->size(), QSize(33, 76));
-    // The first change of bounds after reading brings back the table's size.
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    rocker->move(10, 10);
+    if (shown) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    switch (attempt) {
+    case 1:
+        rocker->resize(100, 100);
+        break;
+    case 2:
+        rocker->move(10, 10);
+        break;
+    case 3:
+        rocker->setGeometry(QRect(10, 10, 40, 70));
+        break;
+    case 4:
+        ScaleBy(&form, 3, 2);
+        break;
+    }
     QCOMPARE(rocker->size(), QSize(26, 58));
-    QCOMPARE(rocker->FaceImage(R::rckOn).size(), QSize(26, 58));
+    // The pictures fit the table's size, as those of a control that was never read do.
+    TRockerL plain;
+    plain.setSwitch(R::rckOn);
+    QCOMPARE(rocker->FaceImage(R::rckOn), plain.FaceImage(R::rckOn));
+    QCOMPARE(rocker->FaceImage(R::rckOff), plain.FaceImage(R::rckOff));
+}
+
+void tst_Rocker::readersFinishedOutOfOrderLeaveNoReaderBehind()
+{
+    QWidget form;
+    auto outer = std::make_unique<TDefinitionReader>();
+    auto middle = std::make_unique<TDefinitionReader>();
+    auto inner = std::make_unique<TDefinitionReader>();
+    // The middle reader ends first: controls still go to the innermost one, and once that
+    // ends, to the outer one.
+    middle->finish();
+    middle.reset();
+    auto *first = new TRockerL(&form);
+    QVERIFY(first->isReading());
+    inner->finish();
+    QVERIFY(!first->isReading());
+    auto *second = new TRockerL(&form);
+    QVERIFY(second->isReading());
+    // The outer reader ends while a newer one is being read.
+    auto last = std::make_unique<TDefinitionReader>();
+    outer->finish();
+    QVERIFY(!second->isReading());
+    outer.reset();
+    auto *third = new TRockerL(&form);
+    QVERIFY(third->isReading());
+    last->finish();
+    QVERIFY(!third->isReading());
+    inner.reset();
+    last.reset();
+    const TRockerL after(&form);
+    QVERIFY(!after.isReading());
 }
 
 void tst_Rocker::widthZeroKeepsPicturesAndHalfFace()
@@ -521,6 +682,8 @@ void tst_Rocker::pressTogglesOnlyOnTheActiveHalf_data()
         {"main window", mainWindowShape, 20, 34, 5, 18},
         {"large LED top", largeLedTop, 51, 71, 30, 49},
         {"horizontal no LED", horizontalNoLed, 20, 34, 5, 18},
+        {"horizontal LED left", horizontalLedLeft, 39, 53, 24, 37},
+        {"horizontal LED right", horizontalLedRight, 20, 34, 5, 18},
     };
     for (const auto &s : shapes) {
         for (const int a : {s.offFirst - 1, s.offFirst, s.offLast, s.offLast + 1})
@@ -536,6 +699,10 @@ void tst_Rocker::pressTogglesOnlyOnTheActiveHalf_data()
     QTest::newRow("main window on, light half") << mainWindowShape << R::rckOn << 28 << false;
     QTest::newRow("large on, LED") << largeLedTop << R::rckOn << 12 << false;
     QTest::newRow("large off, bottom frame") << largeLedTop << R::rckOff << 74 << false;
+    QTest::newRow("LED left on, LED") << horizontalLedLeft << R::rckOn << 12 << false;
+    QTest::newRow("LED left off, separator") << horizontalLedLeft << R::rckOff << 21 << false;
+    QTest::newRow("LED right off, LED") << horizontalLedRight << R::rckOff << 45 << false;
+    QTest::newRow("LED right on, light half") << horizontalLedRight << R::rckOn << 28 << false;
 }
 
 void tst_Rocker::pressTogglesOnlyOnTheActiveHalf()
@@ -809,6 +976,68 @@ void tst_Rocker::captureHoldsUntilTheFirstMoveWithoutToggle()
     stage.moveTo(second, QPoint(6, 30));
     stage.release(second, QPoint(6, 30));
     QCOMPARE(calls, (QStringList{"first move 55,30", "second move 6,30", "second up 6,30"}));
+}
+
+void tst_Rocker::onlyALeftPressCaptures_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void tst_Rocker::onlyALeftPressCaptures()
+{
+    QFETCH(Qt::MouseButton, button);
+    Stage stage;
+    TRockerL *first = stage.add(QPoint(10, 10));
+    TRockerL *second = stage.add(QPoint(60, 10));
+    QStringList calls;
+    for (TRockerL *rocker : {first, second}) {
+        shape(*rocker, mainWindowShape);
+        const QString name = rocker == first ? QStringLiteral("first") : QStringLiteral("second");
+        rocker->OnMouseMove = [&calls, name](QObject *, TShiftState, int x, int y) {
+            calls << QStringLiteral("%1 move %2,%3").arg(name).arg(x).arg(y);
+        };
+        rocker->OnMouseUp = [&calls, name](QObject *, TMouseButton, TShiftState, int x, int y) {
+            calls << QStringLiteral("%1 up %2,%3").arg(name).arg(x).arg(y);
+        };
+    }
+    QVERIFY(stage.show());
+    stage.moveTo(first, QPoint(12, 10));
+    calls.clear();
+    // A press on the light half toggles nothing, and without the left button it takes no
+    // capture: the very first move goes to what lies under the pointer.
+    stage.press(first, QPoint(12, 10), button);
+    QCOMPARE(first->Switch(), R::rckOff);
+    stage.moveTo(second, QPoint(5, 30));
+    stage.release(second, QPoint(5, 30), button);
+    QCOMPARE(calls, (QStringList{"second move 5,30", "second up 5,30"}));
+}
+
+void tst_Rocker::releasedCaptureDragsNoStockWidget()
+{
+    Stage stage;
+    TRockerL *rocker = stage.add(QPoint(10, 10));
+    shape(*rocker, mainWindowShape);
+    rocker->setAlwaysRespond(true);
+    auto *edit = new QLineEdit(QStringLiteral("Edit1"), &stage.window());
+    edit->setGeometry(60, 20, 91, 24);
+    EventLog events(edit);
+    QVERIFY(stage.show());
+    // A drag from the start of its text would select it all.
+    edit->setCursorPosition(0);
+    stage.moveTo(rocker, QPoint(12, 10));
+    stage.press(rocker, QPoint(12, 10));
+    QCOMPARE(rocker->Switch(), R::rckOn);
+    stage.moveTo(edit, QPoint(60, 12));
+    stage.moveTo(edit, QPoint(5, 12));
+    stage.release(edit, QPoint(5, 12));
+    // The line edit never saw the press, so it must not act as if dragged: it hears the
+    // pointer pass over it, without buttons, and no release.
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(edit->cursorPosition(), 0);
+    QCOMPARE(events.mouse, (QStringList{"move 0", "move 0"}));
+    QCOMPARE(rocker->Switch(), R::rckOn);
 }
 
 void tst_Rocker::cursorIdentifiersMapToStockCursors_data()

@@ -69,6 +69,7 @@ private slots:
     void everyBitmapIsStoredAs24BitsInItsSize();
     void namesAreLookedUpInUpperCase();
     void missingBitmapDrawsNothing();
+    void colourKeyIsTheBottomLeftPixelWhenDrawn();
     void cornerPiecesPixelForPixel();
     void pureWhiteOnlyAtTheOuterCornerPixels();
     void faceAveragesMatchTheirColours_data();
@@ -135,6 +136,50 @@ void tst_RockerBitmaps::missingBitmapDrawsNothing()
         drawTransparent(painter, QPoint(0, 0), missing);
     }
     QCOMPARE(target, untouched);
+}
+
+void tst_RockerBitmaps::colourKeyIsTheBottomLeftPixelWhenDrawn()
+{
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb blue = qRgb(0, 0, 200);
+    const QRgb red = qRgb(200, 0, 0);
+    const QRgb beneath = qRgb(0, 160, 0);
+    // White at three corners, blue at the bottom-left one and once more inside.
+    QImage bitmap(4, 3, QImage::Format_RGB888);
+    bitmap.fill(red);
+    bitmap.setPixel(0, 0, white);
+    bitmap.setPixel(3, 0, white);
+    bitmap.setPixel(3, 2, white);
+    bitmap.setPixel(0, 2, blue);
+    bitmap.setPixel(2, 1, blue);
+    const auto drawn = [&] {
+        QImage target(6, 5, QImage::Format_RGB32);
+        target.fill(beneath);
+        QPainter painter(&target);
+        drawTransparent(painter, QPoint(1, 1), bitmap);
+        painter.end();
+        return target;
+    };
+    // The pixels that differ from the bitmap drawn with the given key, with what they show.
+    const auto mismatches = [&](const QImage &target, QRgb key) {
+        QStringList wrong;
+        for (int y = 0; y < bitmap.height(); ++y) {
+            for (int x = 0; x < bitmap.width(); ++x) {
+                const QRgb own = bitmap.pixel(x, y) & 0xffffff;
+                const QRgb expected = own == (key & 0xffffff) ? beneath & 0xffffff : own;
+                const QRgb shown = target.pixel(x + 1, y + 1) & 0xffffff;
+                if (shown != expected)
+                    wrong << QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(shown, 6, 16);
+            }
+        }
+        if (target.pixel(0, 0) != beneath)
+            wrong << QStringLiteral("outside");
+        return wrong;
+    };
+    QCOMPARE(mismatches(drawn(), blue), QStringList());
+    // The key is read when drawing: a new bottom-left colour is the key from then on.
+    bitmap.setPixel(0, 2, red);
+    QCOMPARE(mismatches(drawn(), red), QStringList());
 }
 
 void tst_RockerBitmaps::cornerPiecesPixelForPixel()

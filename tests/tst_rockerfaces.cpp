@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using R = TRockerL;
@@ -96,6 +99,39 @@ QColor average(const QImage &image, const QRect &rect)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
+// The colour that averaging the source area a destination pixel covers gives, when a bitmap is
+// shrunk to the given size: each source pixel weighs by how much of it lies in that area.
+// spread is how far apart the shades in the area lie, the most of the three channels.
+QColor boxAverage(const QImage &source, const QSize &to, const QPoint &at, int *spread)
+{
+    const double sx = double(source.width()) / to.width();
+    const double sy = double(source.height()) / to.height();
+    const double x0 = at.x() * sx, x1 = (at.x() + 1) * sx;
+    const double y0 = at.y() * sy, y1 = (at.y() + 1) * sy;
+    double sum[3] = {0, 0, 0};
+    double weights = 0;
+    int lowest[3] = {255, 255, 255};
+    int highest[3] = {0, 0, 0};
+    for (int y = int(std::floor(y0)); y < int(std::ceil(y1)); ++y) {
+        for (int x = int(std::floor(x0)); x < int(std::ceil(x1)); ++x) {
+            const double weight = (std::min(x1, x + 1.0) - std::max(x0, double(x))) *
+                                  (std::min(y1, y + 1.0) - std::max(y0, double(y)));
+            const QRgb c = source.pixel(x, y);
+            const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
+            for (int i = 0; i < 3; ++i) {
+                sum[i] += weight * channels[i];
+                lowest[i] = std::min(lowest[i], channels[i]);
+                highest[i] = std::max(highest[i], channels[i]);
+            }
+            weights += weight;
+        }
+    }
+    *spread = 0;
+    for (int i = 0; i < 3; ++i)
+        *spread = std::max(*spread, highest[i] - lowest[i]);
+    return QColor(qRound(sum[0] / weights), qRound(sum[1] / weights), qRound(sum[2] / weights));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
@@ -121,6 +157,8 @@ private slots:
     void pureWhiteOnlyInTheOuterCorners();
     void onlyTheOuterCornersLetTheParentShow_data();
     void onlyTheOuterCornersLetTheParentShow();
+    void shrinkingAveragesTheFace_data();
+    void shrinkingAveragesTheFace();
     void imageOperations();
 };
 
@@ -529,6 +567,44 @@ void tst_RockerFaces::onlyTheOuterCornersLetTheParentShow()
                                      .arg(shown, 6, 16)
                                      .arg(expected, 6, 16)));
         }
+    }
+}
+
+void tst_RockerFaces::shrinkingAveragesTheFace_data()
+{
+    QTest::addColumn<R::TRckColor>("color");
+    QTest::newRow("metal") << R::rckMetal;
+    QTest::newRow("red") << R::rckRed;
+    QTest::newRow("black") << R::rckBlack;
+}
+
+void tst_RockerFaces::shrinkingAveragesTheFace()
+{
+    QFETCH(R::TRckColor, color);
+    // The converter window's rocker: the 27 x 45 face is shrunk into (3, 3, 23, 36).
+    TRockerL rocker;
+    shape(rocker, {R::rckNormal, R::rckVertical, true, false});
+    rocker.setColorOff(color);
+    const QImage face = loadBitmapResource(TRockerL::FaceResourceName(color));
+    const QImage &picture = rocker.FaceImage(R::rckOff);
+    const QSize faceSize(20, 33);
+    const int tolerance = 6;
+    // Down the middle of the face, where the dark line at the top, the end of the lower part
+    // and the bar fall between two destination rows: picking one source pixel would miss the
+    // average by far more than the tolerance.
+    for (const int row : {1, 28, 29, 31}) {
+        const QPoint at(10, row);
+        int spread = 0;
+        const QColor expected = boxAverage(face, faceSize, at, &spread);
+        QVERIFY2(spread > 2 * tolerance, "the area holds a single shade");
+        const QColor shown = picture.pixelColor(at + QPoint(3, 3));
+        const int off = std::max({std::abs(shown.red() - expected.red()),
+                                  std::abs(shown.green() - expected.green()),
+                                  std::abs(shown.blue() - expected.blue())});
+        if (off > tolerance)
+            QFAIL(qPrintable(QStringLiteral("face row %1: %2 instead of about %3")
+                                 .arg(row)
+                                 .arg(shown.name(), expected.name())));
     }
 }
 
