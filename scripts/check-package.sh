@@ -6,15 +6,14 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 "$bitrava_root/scripts/package.sh"
-install_packages desktop-file-utils appstream xvfb xauth x11-utils xdotool
+install_packages desktop-file-utils appstream xvfb xauth xdotool
 
 package=$(ls "$bitrava_root"/build-package/bitrava_*.deb | head -n 1)
 work=$(mktemp -d)
-display_pid=""
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
+    [ -n "$bitrava_display_pid" ] && kill "$bitrava_display_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,18 +24,12 @@ appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
 
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-display_pid=$!
-for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-DISPLAY=$display /usr/bin/bitrava &
+start_virtual_display "$work"
+/usr/bin/bitrava &
 program_pid=$!
 window=""
 for _ in $(seq 100); do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Bitrava $' 2>/dev/null | head -n 1) &&
+    window=$(xdotool search --onlyvisible --name '^Bitrava $' 2>/dev/null | head -n 1) &&
         [ -n "$window" ] && break
     sleep 0.1
 done

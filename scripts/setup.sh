@@ -49,3 +49,23 @@ configure_and_build() {
 # Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
 bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11
                       at-spi2-core python3-pyatspi python3-gi python3-xlib)
+
+# start_virtual_display <scratch folder>: starts Xvfb on a free display of
+# 1024 x 768 and exports DISPLAY. The caller stops it: kill "$bitrava_display_pid".
+bitrava_display_pid=""
+start_virtual_display() {
+    local scratch=$1
+    # Xvfb picks a free display and writes its number once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    bitrava_display_pid=$!
+    local _
+    for _ in $(seq 100); do
+        [ -s "$scratch/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$scratch/display" ]; then
+        echo "Bitrava: Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=:$(head -n 1 "$scratch/display")
+}
