@@ -12,6 +12,16 @@
 
 namespace {
 
+// One press and the wait for the repainted label, out of line so that callgrind can count
+// the instructions of exactly the presses (bench/callgrind-press.sh).
+[[gnu::noinline]] bool pressUntilPainted(QWindow *window, const QPoint &point,
+                                         PaintCounter &painted)
+{
+    painted.expect();
+    QTest::mouseClick(window, Qt::LeftButton, {}, point);
+    return painted.wait();
+}
+
 // A press on the rightmost rocker, through the window system's mouse path, until the
 // bit string label has been repainted. Every press toggles, so the value goes 0, 1, 0.
 void BM_RockerPressToRepaintedLabels(benchmark::State &state)
@@ -27,15 +37,16 @@ void BM_RockerPressToRepaintedLabels(benchmark::State &state)
     QWindow *window = Form1->windowHandle();
     const QPoint point = rocker->mapTo(Form1, rocker->rect().center());
     for (auto _ : state) {
-        painted.expect();
-        QTest::mouseClick(window, Qt::LeftButton, {}, point);
-        if (!painted.wait()) {
+        if (!pressUntilPainted(window, point, painted)) {
             state.SkipWithError("Label1 was not repainted after the press");
             break;
         }
     }
 }
 BENCHMARK(BM_RockerPressToRepaintedLabels)->Unit(benchmark::kMicrosecond);
+// Fixed numbers of presses, for counting instructions per press (bench/callgrind-press.sh).
+BENCHMARK(BM_RockerPressToRepaintedLabels)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RockerPressToRepaintedLabels)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // Enter in the decimal field on a typed value, until the bit string label has been
 // repainted. The typed value alternates, so every Enter sets all eight rockers anew.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResource>
+#include <QStringBuilder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -34,15 +35,22 @@ QImage decode24BitBitmap(const QByteArray &data)
         data.size() - qsizetype(pixelsAt) < stride * rows)
         return QImage();
     QImage image(width, rows, QImage::Format_RGB888);
+    uchar *const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
     for (int y = 0; y < rows; ++y) {
         // Rows are stored bottom-up unless the height is negative, pixels as blue, green, red.
         const uchar *from = bytes + pixelsAt + stride * (height > 0 ? rows - 1 - y : y);
-        uchar *to = image.scanLine(y);
-        for (int x = 0; x < width; ++x, from += 3, to += 3) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
+        uchar *to = bits + y * bytesPerLine;
+        // Four bytes at a time, turned end for end, hold one pixel's red, green and blue in
+        // their first three: each store's fourth byte is overwritten by the next pixel. The
+        // row's last pixel goes byte by byte, so that nothing is read or written past a row.
+        for (int x = 0; x + 1 < width; ++x, from += 3, to += 3) {
+            const quint32 pixel = qbswap(qFromUnaligned<quint32>(from)) >> 8;
+            qToLittleEndian(pixel, to);
         }
+        to[0] = from[2];
+        to[1] = from[1];
+        to[2] = from[0];
     }
     return image;
 }
@@ -51,7 +59,8 @@ QImage decode24BitBitmap(const QByteArray &data)
 
 QImage loadBitmapResource(const QString &name)
 {
-    const QString path = QStringLiteral(":/bitmaps/") + name.toUpper() + QStringLiteral(".bmp");
+    // One allocation for the whole path: every composition asks for eight bitmaps.
+    const QString path = QStringLiteral(":/bitmaps/") % name.toUpper() % QStringLiteral(".bmp");
     const QResource resource(path);
     if (!resource.isValid())
         return QImage();
@@ -65,14 +74,30 @@ void drawTransparent(QPainter &painter, const QPoint &topLeft, const QImage &bit
 {
     if (bitmap.isNull())
         return;
-    const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
-    QImage keyed = bitmap.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if (row[x] == key)
-                row[x] = 0;
-        }
+    const QImage source = bitmap.format() == QImage::Format_RGB888
+                              ? bitmap
+                              : bitmap.convertToFormat(QImage::Format_RGB888);
+    const int width = source.width();
+    const int height = source.height();
+    const uchar *keyPixel = source.constScanLine(height - 1);
+    const QRgb key = qRgb(keyPixel[0], keyPixel[1], keyPixel[2]);
+    // Premultiplied, the form the raster engine blends without converting first; with alpha
+    // either 0 or 255 that changes no colour.
+    QImage keyed(width, height, QImage::Format_ARGB32_Premultiplied);
+    uchar *const bits = keyed.bits();
+    const qsizetype stride = keyed.bytesPerLine();
+    const uchar *const sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const auto keyedColor = [key](QRgb color) { return color == key ? QRgb(0) : color; };
+    for (int y = 0; y < height; ++y) {
+        const uchar *from = sourceBits + y * sourceStride;
+        auto *to = reinterpret_cast<QRgb *>(bits + y * stride);
+        // Four bytes read at once, turned end for end, hold red, green and blue in the order
+        // of a QRgb; the row's last pixel is read byte by byte, so that no read passes the
+        // row.
+        for (int x = 0; x + 1 < width; ++x, from += 3)
+            to[x] = keyedColor(0xff000000 | (qbswap(qFromUnaligned<quint32>(from)) >> 8));
+        to[width - 1] = keyedColor(qRgb(from[0], from[1], from[2]));
     }
     painter.drawImage(topLeft, keyed);
 }

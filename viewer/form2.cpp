@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QShowEvent>
 
 TForm2 *Form2 = nullptr;
@@ -38,11 +37,22 @@ QString shippedListing()
     return text;
 }
 
-// Lines end at CR, LF or CR LF; a break at the very end starts no new line.
+// Lines end at CR, LF or CR LF; a break at the very end starts no new line. Split by hand:
+// a regular expression here was the only one at start-up, and paging in the expression
+// engine cost the hidden viewer a third of a megabyte of resident memory.
 QStringList splitLines(const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
