@@ -4,12 +4,17 @@
 #include "platform/framegeometry.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // The program's icon is the icon of every window it opens.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.png")));
+    // The program's icon is the icon of every window it opens. Read as the PNG it is:
+    // QIcon would first try every image plugin on the file and keep them loaded.
+    QImageReader icon(QStringLiteral(":/icons/MAINICON.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Lets the desktop match the windows with the installed menu entry.
     setDesktopFileName(QStringLiteral("de.orvane.bitrava"));
 }
