@@ -115,6 +115,27 @@ private:
 
 using Change = std::function<void(TRockerL &)>;
 
+// Gives both rockers the main window's shape and logs, by name, every move and release that
+// reaches them; with `showHeld` a move made with the left button held says so.
+void logMovesAndReleases(QStringList &calls, TRockerL *first, TRockerL *second, bool showHeld)
+{
+    for (TRockerL *rocker : {first, second}) {
+        shape(*rocker, mainWindowShape);
+        const QString name = rocker == first ? QStringLiteral("first") : QStringLiteral("second");
+        rocker->OnMouseMove = [&calls, name, showHeld](QObject *, TShiftState shift, int x, int y) {
+            const bool held = showHeld && (shift & ssLeft);
+            calls << QStringLiteral("%1 move %2,%3%4")
+                         .arg(name)
+                         .arg(x)
+                         .arg(y)
+                         .arg(held ? " held" : "");
+        };
+        rocker->OnMouseUp = [&calls, name](QObject *, TMouseButton, TShiftState, int x, int y) {
+            calls << QStringLiteral("%1 up %2,%3").arg(name).arg(x).arg(y);
+        };
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
@@ -919,20 +940,7 @@ void tst_Rocker::releasedCaptureHandsMovesToWhatLiesBeneath()
     TRockerL *first = stage.add(QPoint(10, 10));
     TRockerL *second = stage.add(QPoint(60, 10));
     QStringList calls;
-    for (TRockerL *rocker : {first, second}) {
-        shape(*rocker, mainWindowShape);
-        const QString name = rocker == first ? QStringLiteral("first") : QStringLiteral("second");
-        rocker->OnMouseMove = [&calls, name](QObject *, TShiftState shift, int x, int y) {
-            calls << QStringLiteral("%1 move %2,%3%4")
-                         .arg(name)
-                         .arg(x)
-                         .arg(y)
-                         .arg(shift & ssLeft ? " held" : "");
-        };
-        rocker->OnMouseUp = [&calls, name](QObject *, TMouseButton, TShiftState, int x, int y) {
-            calls << QStringLiteral("%1 up %2,%3").arg(name).arg(x).arg(y);
-        };
-    }
+    logMovesAndReleases(calls, first, second, true);
     QVERIFY(stage.show());
     stage.moveTo(first, QPoint(12, 25));
     calls.clear();
@@ -955,16 +963,7 @@ void tst_Rocker::captureHoldsUntilTheFirstMoveWithoutToggle()
     TRockerL *first = stage.add(QPoint(10, 10));
     TRockerL *second = stage.add(QPoint(60, 10));
     QStringList calls;
-    for (TRockerL *rocker : {first, second}) {
-        shape(*rocker, mainWindowShape);
-        const QString name = rocker == first ? QStringLiteral("first") : QStringLiteral("second");
-        rocker->OnMouseMove = [&calls, name](QObject *, TShiftState, int x, int y) {
-            calls << QStringLiteral("%1 move %2,%3").arg(name).arg(x).arg(y);
-        };
-        rocker->OnMouseUp = [&calls, name](QObject *, TMouseButton, TShiftState, int x, int y) {
-            calls << QStringLiteral("%1 up %2,%3").arg(name).arg(x).arg(y);
-        };
-    }
+    logMovesAndReleases(calls, first, second, false);
     QVERIFY(stage.show());
     stage.moveTo(first, QPoint(12, 10));
     calls.clear();
@@ -992,16 +991,7 @@ void tst_Rocker::onlyALeftPressCaptures()
     TRockerL *first = stage.add(QPoint(10, 10));
     TRockerL *second = stage.add(QPoint(60, 10));
     QStringList calls;
-    for (TRockerL *rocker : {first, second}) {
-        shape(*rocker, mainWindowShape);
-        const QString name = rocker == first ? QStringLiteral("first") : QStringLiteral("second");
-        rocker->OnMouseMove = [&calls, name](QObject *, TShiftState, int x, int y) {
-            calls << QStringLiteral("%1 move %2,%3").arg(name).arg(x).arg(y);
-        };
-        rocker->OnMouseUp = [&calls, name](QObject *, TMouseButton, TShiftState, int x, int y) {
-            calls << QStringLiteral("%1 up %2,%3").arg(name).arg(x).arg(y);
-        };
-    }
+    logMovesAndReleases(calls, first, second, false);
     QVERIFY(stage.show());
     stage.moveTo(first, QPoint(12, 10));
     calls.clear();
