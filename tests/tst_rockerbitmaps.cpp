@@ -22,13 +22,15 @@ struct Average
     double r = 0, g = 0, b = 0;
 };
 
-// Averages the rows first..last over the columns first..last column.
-Average average(const QImage &image, int top, int bottom, int left, int right)
+// Averages the pixels for which inside(x, y) holds.
+template <class Inside> Average averageWhere(const QImage &image, Inside inside)
 {
     Average a;
     int n = 0;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inside(x, y))
+                continue;
             const QRgb c = image.pixel(x, y);
             a.r += qRed(c);
             a.g += qGreen(c);
@@ -40,6 +42,13 @@ Average average(const QImage &image, int top, int bottom, int left, int right)
     a.g /= n;
     a.b /= n;
     return a;
+}
+
+// Averages the rows top..bottom over the columns left..right.
+Average average(const QImage &image, int top, int bottom, int left, int right)
+{
+    return averageWhere(
+        image, [=](int x, int y) { return y >= top && y <= bottom && x >= left && x <= right; });
 }
 
 double lightness(const Average &a)
@@ -247,22 +256,8 @@ void tst_RockerBitmaps::faceAveragesMatchTheirColours()
     const Average lowerPart = average(face, 26, 38, 1, 25);
     QVERIFY2(near(upperPart, upper, 2.0), qPrintable(describe(upperPart)));
     QVERIFY2(near(lowerPart, lower, 2.0), qPrintable(describe(lowerPart)));
-    Average outlineSum;
-    int n = 0;
-    for (int y = 0; y < 45; ++y) {
-        for (int x = 0; x < 27; ++x) {
-            if (y != 0 && y != 44 && x != 0 && x != 26)
-                continue;
-            const QRgb c = face.pixel(x, y);
-            outlineSum.r += qRed(c);
-            outlineSum.g += qGreen(c);
-            outlineSum.b += qBlue(c);
-            ++n;
-        }
-    }
-    outlineSum.r /= n;
-    outlineSum.g /= n;
-    outlineSum.b /= n;
+    const Average outlineSum =
+        averageWhere(face, [](int x, int y) { return y == 0 || y == 44 || x == 0 || x == 26; });
     QVERIFY2(near(outlineSum, outline, 2.0), qPrintable(describe(outlineSum)));
 }
 
