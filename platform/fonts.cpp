@@ -6,29 +6,31 @@
 
 namespace {
 
-// Liberation's families have the metrics of the Windows ones they stand in for.
-QStringList familiesFor(const QString &family)
-{
-    if (family.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
-        return {family, QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
-    return {family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-}
-
 void mapFont(QWidget *widget)
 {
     QFont font = widget->font();
     const int points = font.pointSize();
     if (points <= 0)
         return;
-    const bool fixedPitch =
-        font.family().compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0;
-    font.setFamilies(familiesFor(font.family()));
-    font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(scaleValue(points, 96, 72));
     widget->setFont(font);
 }
 
 } // namespace
+
+void useDefinitionFontSubstitutes()
+{
+    // Liberation's families have the metrics of the Windows ones. Where they are missing,
+    // fontconfig's own choice for the named family stands. One substitute each: Qt asks
+    // fontconfig for every further one's fallbacks as soon as the font is first used.
+    static const bool installed = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void mapDefinitionFonts(QWidget *form)
 {

@@ -1,10 +1,14 @@
 #include "platform/form.h"
 
+#include "platform/fonts.h"
 #include "platform/framegeometry.h"
 
 #include <QShowEvent>
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    useDefinitionFontSubstitutes();
+}
 
 void TForm::setMinimumFrameSize(const QSize &outer)
 {

@@ -584,7 +584,9 @@ void tst_Form1::labelsUseTheirColoursAndFonts()
         QVERIFY(widget->font().bold());
     }
     QCOMPARE(sourceButton()->font().pixelSize(), 11);
-    QVERIFY(QFontInfo(label(1)->font()).family() != QStringLiteral("MS Sans Serif"));
+    // The family with the Windows font's metrics, which the test set-up installs.
+    QCOMPARE(QFontInfo(label(1)->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(edit()->font()).family(), QStringLiteral("Liberation Sans"));
     // Label3 stays within its width and ends above the source button.
     QCOMPARE(label(3)->width(), 127);
     QVERIFY(label(3)->geometry().bottom() < sourceButton()->y());

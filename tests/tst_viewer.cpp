@@ -283,6 +283,8 @@ void tst_Viewer::layout()
     const int w = client.width();
     const int h = client.height();
     QCOMPARE(editor()->geometry(), QRect(20, 20, w - 40, h - 65));
+    QCOMPARE(QFontInfo(editor()->font()).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(QFontInfo(editor()->font()).pixelSize(), 13);
     QCOMPARE(viewerButton("Button1")->geometry(), QRect(20, h - 35, 219, 25));
     QCOMPARE(viewerButton("Button2")->geometry(), QRect(w - 20 - 173, h - 35, 173, 25));
     QCOMPARE(viewerButton("Button3")->geometry(), QRect((w - 61) / 2 + 23, h - 35, 61, 25));
