@@ -12,6 +12,12 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
         if (m_quiet == 0 && m_formatting == 0)
             emit changed();
     });
+    // Colouring changes formats only, each one reported with as many characters
+    // added as removed; everything else may have changed the text.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (m_formatting == 0 || removed != added)
+            m_searchTextValid = false;
+    });
     setHideSelection(true);
 }
 
@@ -58,35 +64,51 @@ void TRichEdit::setLinesText(const QString &text)
         emit changed();
 }
 
+void TRichEdit::updateSearchText() const
+{
+    // The whole document in one string, each paragraph mark as U+2029 where it stands, so
+    // that an index is a document position; and the same case-folded, which keeps every
+    // character where it is.
+    if (m_searchTextValid && m_searchText.size() == textLength())
+        return;
+    m_searchText = document()->toRawText();
+    m_foldedSearchText = m_searchText.toCaseFolded();
+    m_searchTextValid = true;
+}
+
 int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes options) const
 {
     const int end = textLength();
     if (text.isEmpty() || start < 0 || start > end || length < text.size())
         return -1;
-    QTextDocument::FindFlags flags;
-    if (options.testFlag(stMatchCase))
-        flags |= QTextDocument::FindCaseSensitively;
+    // A match lies within one paragraph.
+    if (text.contains(QChar::ParagraphSeparator))
+        return -1;
+    updateSearchText();
+    const bool matchCase = options.testFlag(stMatchCase);
+    const QString &haystack = matchCase ? m_searchText : m_foldedSearchText;
+    const QString needle = matchCase ? text : text.toCaseFolded();
     const qint64 limit = qMin<qint64>(qint64(start) + length, end);
-    // Whole words are checked here rather than by FindWholeWords: after rejecting a hit, Qt
-    // goes on one character past its end and so misses a word that starts right there.
-    for (int from = start;;) {
-        const QTextCursor match = document()->find(text, from, flags);
-        if (match.isNull())
+    // After a hit that is not a whole word, the search goes on from the next character, so
+    // that a word starting inside or right after the rejected hit is found.
+    for (qsizetype from = start;;) {
+        const qsizetype position = haystack.indexOf(needle, from);
+        if (position < 0 || position + text.size() > limit)
             return -1;
-        const int position = match.selectionStart();
-        if (position + text.size() > limit)
-            return -1;
-        if (!options.testFlag(stWholeWord) || isWholeWord(position, text.size()))
-            return position;
+        if (!options.testFlag(stWholeWord) || isWholeWord(int(position), text.size()))
+            return int(position);
         from = position + 1;
     }
 }
 
 bool TRichEdit::isWholeWord(int position, int length) const
 {
-    const QTextDocument *doc = document();
-    return (position == 0 || !doc->characterAt(position - 1).isLetterOrNumber()) &&
-           !doc->characterAt(position + length).isLetterOrNumber();
+    updateSearchText();
+    const QString &text = m_searchText;
+    const auto isWordCharacter = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
+    };
+    return !isWordCharacter(position - 1) && !isWordCharacter(position + length);
 }
 
 QTextCursor TRichEdit::selection() const

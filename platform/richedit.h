@@ -83,6 +83,7 @@ protected:
 
 private:
     void holdLayoutUntilShown();
+    void updateSearchText() const;
     QTextCursor selection() const;
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
@@ -96,6 +97,10 @@ private:
     int m_formatting = 0;
     int m_quiet = 0;
     int m_updating = 0;
+    // The text that finds search, kept until the text changes.
+    mutable QString m_searchText;
+    mutable QString m_foldedSearchText;
+    mutable bool m_searchTextValid = false;
 };
 
 // Keeps a colouring bracket open for its own lifetime.

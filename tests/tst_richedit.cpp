@@ -33,6 +33,7 @@ private slots:
     void replacingTheTextAnnouncesOnlyADifferentText();
     void findText_data();
     void findText();
+    void searchesFollowEveryChangeOfTheText();
     void settingTheStartEmptiesTheSelectionAndKeepsTheView();
     void settingTheLengthExtendsAndScrollsTheCaretIntoView();
     void selectionsMadeWhileColouringReachTheViewAtTheEnd();
@@ -100,6 +101,8 @@ void tst_RichEdit::findText_data()
                                   << "end" << 0 << 7 << none << 0;
     QTest::newRow("case matched") << "End end"
                                   << "end" << 0 << 7 << TSearchTypes(stMatchCase) << 4;
+    QTest::newRow("case ignored beyond ASCII")
+        << QStringLiteral("Straße ÄRGER") << QStringLiteral("ärger") << 0 << 12 << none << 7;
     QTest::newRow("part of a word") << "Form1 or"
                                     << "or" << 0 << 8 << none << 1;
     QTest::newRow("whole word") << "Form1 or"
@@ -117,6 +120,8 @@ void tst_RichEdit::findText_data()
                                                 << "or" << 0 << 8 << TSearchTypes(stWholeWord) << 6;
     QTest::newRow("on a later line") << "a\r\nbegin"
                                      << "begin" << 0 << 7 << none << 2;
+    QTest::newRow("not across a line break")
+        << "ab\r\ncd" << QStringLiteral("b\u2029c") << 0 << 5 << none << -1;
     QTest::newRow("negative length") << "begin"
                                      << "begin" << 0 << -1 << none << -1;
     QTest::newRow("start past the end") << "begin"
@@ -136,6 +141,43 @@ void tst_RichEdit::findText()
     TRichEdit editor;
     editor.setLinesText(text);
     QCOMPARE(editor.findText(word, start, length, options), found);
+}
+
+void tst_RichEdit::searchesFollowEveryChangeOfTheText()
+{
+    const TSearchTypes matchCase(stMatchCase);
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("begin end"));
+    QCOMPARE(editor.findText(QStringLiteral("end"), 0, 9, matchCase), 6);
+
+    editor.setSelStart(0);
+    QTest::keyClicks(&editor, QStringLiteral("x"));
+    QCOMPARE(editor.findText(QStringLiteral("end"), 0, 10, matchCase), 7);
+
+    // A replacement of as many characters as it removes.
+    editor.setSelStart(7);
+    editor.setSelLength(1);
+    QTest::keyClicks(&editor, QStringLiteral("E"));
+    QCOMPARE(editor.findText(QStringLiteral("End"), 0, 10, matchCase), 7);
+
+    // Colouring in between changes no text.
+    {
+        TFormattingBracket bracket(editor);
+        editor.setSelStart(1);
+        editor.setSelLength(5);
+        editor.setSelAttributes(0x000044, fsBold);
+        QCOMPARE(editor.findText(QStringLiteral("End"), 0, 10, matchCase), 7);
+    }
+    QCOMPARE(editor.findText(QStringLiteral("End"), 0, 10, matchCase), 7);
+
+    editor.setSelStart(7);
+    editor.setSelLength(1);
+    QTest::keyClicks(&editor, QStringLiteral("e"));
+    QCOMPARE(editor.findText(QStringLiteral("End"), 0, 10, matchCase), -1);
+    QCOMPARE(editor.findText(QStringLiteral("end"), 0, 10, matchCase), 7);
+
+    editor.setLinesText(QStringLiteral("end"));
+    QCOMPARE(editor.findText(QStringLiteral("end"), 0, 3, matchCase), 0);
 }
 
 void tst_RichEdit::settingTheStartEmptiesTheSelectionAndKeepsTheView()
