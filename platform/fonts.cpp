@@ -2,34 +2,68 @@
 
 #include "platform/scaleby.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
 
-void mapFont(QWidget *widget)
+// Liberation's families have the metrics of the Windows ones. Where one is missing,
+// fontconfig's choice for it stands in.
+QString familyFor(const QString &windowsFamily)
+{
+    if (windowsFamily.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (windowsFamily.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
+    return {};
+}
+
+// Whether the widget's own font was a definition's and has been replaced.
+bool mapFont(QWidget *widget)
 {
     QFont font = widget->font();
     const int points = font.pointSize();
     if (points <= 0)
-        return;
+        return false;
+    const QString family = familyFor(font.family());
+    if (!family.isEmpty())
+        font.setFamilies({family});
     font.setPixelSize(scaleValue(points, 96, 72));
     widget->setFont(font);
+    return true;
 }
+
+// Maps a Windows font the moment a definition gives it to a control, before the
+// control lays out any text in it: a family that is not installed costs a search
+// for its fallbacks and a font of its own.
+class DefinitionFontFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->testAttribute(Qt::WA_SetFont) || familyFor(widget->font().family()).isEmpty())
+            return false;
+        // The new font's own change has reached the widget; this one is spent.
+        return mapFont(widget);
+    }
+};
 
 } // namespace
 
-void useDefinitionFontSubstitutes()
+void mapDefinitionFontsAsRead()
 {
-    // Liberation's families have the metrics of the Windows ones. Where they are missing,
-    // fontconfig's own choice for the named family stands. One substitute each: Qt asks
-    // fontconfig for every further one's fallbacks as soon as the font is first used.
-    static const bool installed = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        return true;
-    }();
-    Q_UNUSED(installed);
+    static DefinitionFontFilter *filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new DefinitionFontFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 void mapDefinitionFonts(QWidget *form)

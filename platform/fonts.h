@@ -8,6 +8,6 @@ class QWidget;
 // screen's resolution.
 void mapDefinitionFonts(QWidget *form);
 
-// Makes the Windows families that window definitions name resolve to the families Debian
-// ships in their place. Runs once; every form runs it before reading its definition.
-void useDefinitionFontSubstitutes();
+// From now on, a Windows font given to a control is mapped as above the moment it is
+// given. Every form calls this before reading its definition.
+void mapDefinitionFontsAsRead();

@@ -7,7 +7,7 @@
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
-    useDefinitionFontSubstitutes();
+    mapDefinitionFontsAsRead();
 }
 
 void TForm::setMinimumFrameSize(const QSize &outer)
