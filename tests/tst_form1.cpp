@@ -138,6 +138,7 @@ private slots:
     void sourceButtonCentresTheViewer();
     void accessibleNamesTellWhatEachControlIs();
     void labelsUseTheirColoursAndFonts();
+    void aWindowsFontGivenLaterIsMappedAtOnce();
 
 private:
     void showWindow();
@@ -590,6 +591,31 @@ void tst_Form1::labelsUseTheirColoursAndFonts()
     // Label3 stays within its width and ends above the source button.
     QCOMPARE(label(3)->width(), 127);
     QVERIFY(label(3)->geometry().bottom() < sourceButton()->y());
+}
+
+void tst_Form1::aWindowsFontGivenLaterIsMappedAtOnce()
+{
+    QLineEdit field(Form1);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(10);
+    font.setBold(true);
+    field.setFont(font);
+    QCOMPARE(field.font().families(), QStringList{QStringLiteral("Liberation Sans")});
+    QCOMPARE(field.font().pixelSize(), 13);
+    QVERIFY(field.font().bold());
+
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setPointSize(8);
+    field.setFont(fixed);
+    QCOMPARE(field.font().families(), QStringList{QStringLiteral("Liberation Mono")});
+    QCOMPARE(field.font().pixelSize(), 11);
+
+    // Other families keep their points.
+    QFont other(QStringLiteral("DejaVu Serif"));
+    other.setPointSize(12);
+    field.setFont(other);
+    QCOMPARE(field.font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(field.font().pointSize(), 12);
 }
 
 int main(int argc, char **argv)
