@@ -30,6 +30,8 @@ bool mapFont(QWidget *widget)
     if (!family.isEmpty())
         font.setFamilies({family});
     font.setPixelSize(scaleValue(points, 96, 72));
+    // The windows' texts are Latin and need no shaping; Qt still shapes a script that does.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     widget->setFont(font);
     return true;
 }
