@@ -39,6 +39,19 @@ void TRichEdit::setHideSelection(bool hide)
     setPalette(colours);
 }
 
+void TRichEdit::setWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    // QTextEdit lays its text out as soon as the mode changes, even while hidden.
+    if (m_shown)
+        applyWordWrap();
+}
+
+void TRichEdit::applyWordWrap()
+{
+    setLineWrapMode(m_wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
 int TRichEdit::textLength() const
 {
     // The document ends with a paragraph mark that no position reaches past.
@@ -290,6 +303,7 @@ void TRichEdit::showEvent(QShowEvent *event)
 {
     if (!m_shown) {
         m_shown = true;
+        applyWordWrap();
         // The resize that Qt sends with the first showing has given the document its page
         // size by now, unless that resize was delivered while the editor was still hidden.
         if (document()->pageSize().isNull())

@@ -21,11 +21,16 @@ class TRichEdit : public QTextEdit
     Q_OBJECT
     // Whether the selection disappears while the editor has no focus.
     Q_PROPERTY(bool hideSelection READ hideSelection WRITE setHideSelection)
+    // Whether lines wrap at the editor's width.
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
 public:
     explicit TRichEdit(QWidget *parent = nullptr);
 
     bool hideSelection() const { return m_hideSelection; }
     void setHideSelection(bool hide);
+
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
 
     int textLength() const;
 
@@ -83,6 +88,7 @@ protected:
 
 private:
     void holdLayoutUntilShown();
+    void applyWordWrap();
     void updateSearchText() const;
     QTextCursor selection() const;
     void select(const QTextCursor &selection, bool scroll);
@@ -93,6 +99,7 @@ private:
     QTextCursor m_selection;
     bool m_scrollAfterFormatting = false;
     bool m_hideSelection = true;
+    bool m_wordWrap = true;
     bool m_shown = false;
     int m_formatting = 0;
     int m_quiet = 0;

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -46,6 +47,7 @@ private slots:
     void updateBracketStopsRepaintingAndAnnouncesAtItsEnd();
     void keyAndMouseReleasesAreReported();
     void selectionStaysVisibleWithoutFocus();
+    void wordWrapSetWhileHiddenHoldsWhenShown();
 };
 
 void tst_RichEdit::lengthCountsALineBreakAsOne()
@@ -397,5 +399,23 @@ void tst_RichEdit::selectionStaysVisibleWithoutFocus()
 }
 
 QTEST_MAIN(tst_RichEdit)
+
+void tst_RichEdit::wordWrapSetWhileHiddenHoldsWhenShown()
+{
+    TRichEdit editor;
+    editor.setWordWrap(false);
+    editor.setLinesText(QString(150, QLatin1Char('x')) + QStringLiteral(" ") +
+                        QString(150, QLatin1Char('y')));
+    editor.resize(200, 100);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(!editor.wordWrap());
+    QCOMPARE(editor.document()->firstBlock().layout()->lineCount(), 1);
+    QVERIFY(editor.horizontalScrollBar()->maximum() > 0);
+
+    editor.setWordWrap(true);
+    QVERIFY(editor.document()->firstBlock().layout()->lineCount() > 1);
+    QCOMPARE(editor.horizontalScrollBar()->maximum(), 0);
+}
 
 #include "tst_richedit.moc"
