@@ -1,12 +1,17 @@
 #include "platform/definitionreader.h"
 
+#include "platform/fonts.h"
+
 namespace {
 TDefinitionReader *currentReader = nullptr;
-}
+int openReaders = 0;
+} // namespace
 
 TDefinitionReader::TDefinitionReader() : m_outer(currentReader)
 {
     currentReader = this;
+    if (openReaders++ == 0)
+        holdDefinitionFont();
 }
 
 TDefinitionReader::~TDefinitionReader()
@@ -43,6 +48,8 @@ void TDefinitionReader::finish()
         return;
     m_finished = true;
     unlink();
+    if (--openReaders == 0)
+        releaseDefinitionFont();
     const QList<Entry> controls = m_controls;
     m_controls.clear();
     for (const Entry &entry : controls) {

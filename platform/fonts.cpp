@@ -2,9 +2,12 @@
 
 #include "platform/scaleby.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -19,21 +22,32 @@ QString familyFor(const QString &windowsFamily)
     return {};
 }
 
-// Whether the widget's own font was a definition's and has been replaced.
-bool mapFont(QWidget *widget)
+// A font of a definition, named by points, as the windows use it.
+QFont mappedFont(QFont font)
 {
-    QFont font = widget->font();
-    const int points = font.pointSize();
-    if (points <= 0)
-        return false;
     const QString family = familyFor(font.family());
     if (!family.isEmpty())
         font.setFamilies({family});
-    font.setPixelSize(scaleValue(points, 96, 72));
+    font.setPixelSize(scaleValue(font.pointSize(), 96, 72));
     // The windows' texts are Latin and need no shaping; Qt still shapes a script that does.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    widget->setFont(font);
+    return font;
+}
+
+// Whether the widget's own font was a definition's and has been replaced.
+bool mapFont(QWidget *widget)
+{
+    if (widget->font().pointSize() <= 0)
+        return false;
+    widget->setFont(mappedFont(widget->font()));
     return true;
+}
+
+// The application's font while no definition is read; null while none is held.
+std::optional<QFont> &heldApplicationFont()
+{
+    static std::optional<QFont> font;
+    return font;
 }
 
 // Maps a Windows font the moment a definition gives it to a control, before the
@@ -66,6 +80,24 @@ void mapDefinitionFontsAsRead()
         return;
     filter = new DefinitionFontFilter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void holdDefinitionFont()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || heldApplicationFont())
+        return;
+    heldApplicationFont() = QApplication::font();
+    QFont definitions(QStringLiteral("MS Sans Serif"));
+    definitions.setPointSize(8);
+    QApplication::setFont(mappedFont(definitions));
+}
+
+void releaseDefinitionFont()
+{
+    if (!heldApplicationFont())
+        return;
+    QApplication::setFont(*heldApplicationFont());
+    heldApplicationFont().reset();
 }
 
 void mapDefinitionFonts(QWidget *form)

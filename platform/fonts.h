@@ -11,3 +11,10 @@ void mapDefinitionFonts(QWidget *form);
 // From now on, a Windows font given to a control is mapped as above the moment it is
 // given. Every form calls this before reading its definition.
 void mapDefinitionFontsAsRead();
+
+// While window definitions are read, the application's font is the definitions' own:
+// a line edit lays its empty text out in the application's font before it takes the
+// font it is given, and this way that needs no font of its own. Release restores the
+// application's font for everything made later, such as the program's dialogs.
+void holdDefinitionFont();
+void releaseDefinitionFont();

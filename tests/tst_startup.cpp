@@ -74,7 +74,7 @@ void tst_Startup::createsConverterThenHiddenViewerWithCopiedCaption()
 
 void tst_Startup::programIconIsA16ColourPictureOf32By32()
 {
-    const QImage icon(QStringLiteral(":/icons/MAINICON.png"));
+    const QImage icon(QStringLiteral(":/icons/MAINICON.xpm"));
     QCOMPARE(icon.size(), QSize(32, 32));
     QSet<QRgb> colours;
     for (int y = 0; y < icon.height(); ++y) {
@@ -83,6 +83,12 @@ void tst_Startup::programIconIsA16ColourPictureOf32By32()
     }
     QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
     QVERIFY(colours.size() > 2);
+    QVERIFY(colours.contains(qRgba(0, 0, 0, 0)));
+
+    // The desktop's icon is the same picture.
+    const QImage installed(QStringLiteral(BITRAVA_ICON_DIR "/MAINICON.png"));
+    QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
+             icon.convertToFormat(QImage::Format_ARGB32));
 }
 
 void tst_Startup::bothWindowsCarryTheProgramIcon()

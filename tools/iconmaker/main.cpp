@@ -3,9 +3,11 @@
 //
 //   bitrava_iconmaker <output folder>
 //
-// writes MAINICON.png (32 x 32, 16-colour palette with one transparent entry),
-// the window icon, and bitrava-256.png, the same picture drawn smoothly for
-// menus and software centres.
+// writes MAINICON.png (32 x 32, 16-colour palette with one transparent entry), the
+// icon installed for the desktop; MAINICON.xpm, the same picture as the window icon
+// that the program carries (Qt reads XPM itself, without loading a PNG library at
+// start-up); and bitrava-256.png, the same picture drawn smoothly for menus and
+// software centres.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -144,8 +146,12 @@ int main(int argc, char **argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString windowIcon = folder + QStringLiteral("/MAINICON.png");
+    const QString programIcon = folder + QStringLiteral("/MAINICON.xpm");
     const QString menuIcon = folder + QStringLiteral("/bitrava-256.png");
-    if (!paletted(picture).save(windowIcon) || !largeIcon(256).save(menuIcon)) {
+    const QImage icon = paletted(picture);
+    if (!icon.save(windowIcon) ||
+        !icon.convertToFormat(QImage::Format_ARGB32).save(programIcon, "XPM") ||
+        !largeIcon(256).save(menuIcon)) {
         std::fprintf(stderr, "cannot write the icons into %s\n", qPrintable(folder));
         return 1;
     }
