@@ -4,6 +4,7 @@
 #include "viewer/form2.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -41,15 +42,26 @@ class tst_Startup : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void createsConverterThenHiddenViewerWithCopiedCaption();
     void programIconIsA16ColourPictureOf32By32();
     void bothWindowsCarryTheProgramIcon();
+    void creatingTheWindowsLeavesTheApplicationFontAsItWas();
     void runShowsOnlyTheConverterWindow();
     void closingConverterWithViewerOpenEndsWithZeroViewerDestroyedFirst();
     void closingViewerThenConverterEndsTheProgram();
     void escapingExceptionIsShownAndTheLoopGoesOn();
+
+private:
+    // The application's font before any window was made.
+    QFont m_applicationFont;
 };
+
+void tst_Startup::initTestCase()
+{
+    m_applicationFont = QApplication::font();
+}
 
 void tst_Startup::cleanup()
 {
@@ -89,6 +101,18 @@ void tst_Startup::programIconIsA16ColourPictureOf32By32()
     const QImage installed(QStringLiteral(BITRAVA_ICON_DIR "/MAINICON.png"));
     QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
              icon.convertToFormat(QImage::Format_ARGB32));
+}
+
+void tst_Startup::creatingTheWindowsLeavesTheApplicationFontAsItWas()
+{
+    CreateBitrava(*TApplication::instance());
+    QCOMPARE(QApplication::font(), m_applicationFont);
+    // The dialogs made later use it, not the windows' own.
+    QMessageBox box;
+    QCOMPARE(box.font(), m_applicationFont);
+    auto *field = Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    QVERIFY(field);
+    QCOMPARE(field->font().family(), QStringLiteral("Liberation Sans"));
 }
 
 void tst_Startup::bothWindowsCarryTheProgramIcon()
