@@ -10,7 +10,8 @@
 
 namespace {
 
-// SetEnabled with the value the control already has does nothing but compose both pictures.
+// SetEnabled with the value the control already has does nothing but compose both pictures;
+// this look was composed before, so the pictures come from the rockers' shared cache.
 void BuildImages(benchmark::State &state)
 {
     TRockerL rocker;
@@ -19,6 +20,24 @@ void BuildImages(benchmark::State &state)
         rocker.SetEnabled(true);
 }
 BENCHMARK(BuildImages)->Unit(benchmark::kMicrosecond);
+
+// Compositions of looks not composed lately: each iteration sets the next pair of face
+// colours, walking through all 121 pairs, far more than the cache holds. Items are the
+// compositions.
+void BuildImagesOfNewLooks(benchmark::State &state)
+{
+    constexpr int colours = TRockerL::rckYellow + 1;
+    TRockerL rocker;
+    const int before = rocker.Compositions();
+    int pair = 0;
+    for (auto _ : state) {
+        rocker.setColorOff(TRockerL::TRckColor(pair % colours));
+        rocker.setColorOn(TRockerL::TRckColor(pair / colours % colours));
+        pair = (pair + 1) % (colours * colours);
+    }
+    state.SetItemsProcessed(rocker.Compositions() - before);
+}
+BENCHMARK(BuildImagesOfNewLooks)->Unit(benchmark::kMicrosecond);
 
 // A toggle of a shown rocker: both pictures composed, the repaint, and OnChange.
 void ToggleThroughTheSetter(benchmark::State &state)
