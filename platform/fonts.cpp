@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -75,7 +76,8 @@ protected:
 
 void mapDefinitionFontsAsRead()
 {
-    static DefinitionFontFilter *filter = nullptr;
+    // Goes with the application that owns it.
+    static QPointer<DefinitionFontFilter> filter;
     if (filter || !QCoreApplication::instance())
         return;
     filter = new DefinitionFontFilter(QCoreApplication::instance());
