@@ -340,17 +340,19 @@ void tst_Viewer::contextMenuOffersTheCopyCommand()
 {
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    auto *pop = Form2->findChild<QMenu *>(QStringLiteral("pop"));
-    QVERIFY(pop);
-    QCOMPARE(pop->actions(), QList<QAction *>({kop()}));
-
     QWidget *viewport = editor()->viewport();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(40, 30),
-                              viewport->mapToGlobal(QPoint(40, 30)));
-    QApplication::sendEvent(viewport, &request);
-    QTRY_VERIFY(pop->isVisible());
-    QCOMPARE(pop->pos(), viewport->mapToGlobal(QPoint(40, 30)));
-    pop->close();
+    for (const QPoint at : {QPoint(40, 30), QPoint(60, 50)}) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &request);
+        // One menu, made when it is first asked for.
+        const auto menus = Form2->findChildren<QMenu *>(QStringLiteral("pop"));
+        QCOMPARE(menus.size(), 1);
+        QMenu *pop = menus.first();
+        QCOMPARE(pop->actions(), QList<QAction *>({kop()}));
+        QTRY_VERIFY(pop->isVisible());
+        QCOMPARE(pop->pos(), viewport->mapToGlobal(at));
+        pop->close();
+    }
 }
 
 void tst_Viewer::closingOnlyHides()

@@ -69,9 +69,6 @@ TForm2::TForm2(QWidget *parent)
     mapDefinitionFonts(this);
     ui->re->setLinesText(shippedListing());
 
-    pop = new QMenu(this);
-    pop->setObjectName(QStringLiteral("pop"));
-    pop->addAction(ui->kop);
     FindDialog1 = new TFindDialog(this);
     FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
 
@@ -80,7 +77,7 @@ TForm2::TForm2(QWidget *parent)
     connect(ui->re, &TRichEdit::mouseUp, this, [this] { reMouseUp(ui->re); });
     connect(ui->re, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         // A scroll area reports the position on its viewport.
-        pop->popup(ui->re->viewport()->mapToGlobal(position));
+        popupMenu()->popup(ui->re->viewport()->mapToGlobal(position));
     });
     connect(ui->Button1, &QPushButton::clicked, this, [this] { kopClick(ui->Button1); });
     connect(ui->kop, &QAction::triggered, this, [this] { kopClick(ui->kop); });
@@ -89,6 +86,17 @@ TForm2::TForm2(QWidget *parent)
     connect(FindDialog1, &TFindDialog::findNext, this, [this] { FindDialog1Find(FindDialog1); });
     connect(FindDialog1, &TFindDialog::closed, this, [this] { FindDialog1Close(FindDialog1); });
     reader.finish();
+}
+
+QMenu *TForm2::popupMenu()
+{
+    // Made when it first pops up, as the platform's menu is.
+    if (!pop) {
+        pop = new QMenu(this);
+        pop->setObjectName(QStringLiteral("pop"));
+        pop->addAction(ui->kop);
+    }
+    return pop;
 }
 
 TForm2::~TForm2()

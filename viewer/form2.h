@@ -42,8 +42,10 @@ protected:
 
 private:
     void UpdateCopyCaption();
+    QMenu *popupMenu();
 
     std::unique_ptr<Ui::TForm2> ui;
+    // The editor's context menu, once it has been asked for.
     QMenu *pop;
     TFindDialog *FindDialog1;
     // The listing as loaded, one entry per line. A value member, so it goes
