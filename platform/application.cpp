@@ -10,9 +10,9 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // The program's icon is the icon of every window it opens. Read as the XPM it is:
+    // The program's icon is the icon of every window it opens. Read as the bitmap it is:
     // QIcon would first try every image plugin on the file and keep them loaded.
-    QImageReader icon(QStringLiteral(":/icons/MAINICON.xpm"), "xpm");
+    QImageReader icon(QStringLiteral(":/icons/MAINICON.bmp"), "bmp");
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Lets the desktop match the windows with the installed menu entry.

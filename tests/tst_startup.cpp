@@ -86,7 +86,7 @@ void tst_Startup::createsConverterThenHiddenViewerWithCopiedCaption()
 
 void tst_Startup::programIconIsA16ColourPictureOf32By32()
 {
-    const QImage icon(QStringLiteral(":/icons/MAINICON.xpm"));
+    const QImage icon(QStringLiteral(":/icons/MAINICON.bmp"));
     QCOMPARE(icon.size(), QSize(32, 32));
     QSet<QRgb> colours;
     for (int y = 0; y < icon.height(); ++y) {

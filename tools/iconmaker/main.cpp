@@ -4,11 +4,13 @@
 //   bitrava_iconmaker <output folder>
 //
 // writes MAINICON.png (32 x 32, 16-colour palette with one transparent entry), the
-// icon installed for the desktop; MAINICON.xpm, the same picture as the window icon
-// that the program carries (Qt reads XPM itself, without loading a PNG library at
-// start-up); and bitrava-256.png, the same picture drawn smoothly for menus and
-// software centres.
+// icon installed for the desktop; MAINICON.bmp, the same picture as the window icon
+// that the program carries (a 32-bit bitmap with an alpha mask, read by the reader
+// the rocker bitmaps use anyway, where PNG or XPM would bring a decoder of their own
+// into memory at start-up); and bitrava-256.png, the same picture drawn smoothly for
+// menus and software centres.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -128,6 +130,48 @@ QImage largeIcon(int side)
     return picture;
 }
 
+void appendLittleEndian(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+// A bottom-up 32-bit bitmap with a version 4 header, whose masks give the alpha channel.
+// Qt writes bitmaps without alpha.
+bool saveWithAlpha(const QImage &picture, const QString &path)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    constexpr quint32 fileHeaderSize = 14;
+    constexpr quint32 infoHeaderSize = 108;
+    const quint32 pixelBytes = quint32(image.width() * image.height() * 4);
+    QByteArray bytes("BM");
+    appendLittleEndian(bytes, fileHeaderSize + infoHeaderSize + pixelBytes, 4);
+    appendLittleEndian(bytes, 0, 4);
+    appendLittleEndian(bytes, fileHeaderSize + infoHeaderSize, 4);
+    appendLittleEndian(bytes, infoHeaderSize, 4);
+    appendLittleEndian(bytes, quint32(image.width()), 4);
+    appendLittleEndian(bytes, quint32(image.height()), 4);
+    appendLittleEndian(bytes, 1, 2);  // planes
+    appendLittleEndian(bytes, 32, 2); // bits per pixel
+    appendLittleEndian(bytes, 3, 4);  // bit fields
+    appendLittleEndian(bytes, pixelBytes, 4);
+    appendLittleEndian(bytes, 3780, 4); // 96 dots per inch, in dots per metre
+    appendLittleEndian(bytes, 3780, 4);
+    appendLittleEndian(bytes, 0, 4); // colours used
+    appendLittleEndian(bytes, 0, 4); // colours important
+    for (const quint32 mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+        appendLittleEndian(bytes, mask, 4);
+    appendLittleEndian(bytes, 0x73524742, 4); // colour space "sRGB"
+    for (int i = 0; i < 12; ++i)              // end points and gamma, unused for sRGB
+        appendLittleEndian(bytes, 0, 4);
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x)
+            appendLittleEndian(bytes, image.pixel(x, y), 4);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,12 +189,11 @@ int main(int argc, char **argv)
         drawRocker(p, 17, false);
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QString windowIcon = folder + QStringLiteral("/MAINICON.png");
-    const QString programIcon = folder + QStringLiteral("/MAINICON.xpm");
+    const QString desktopIcon = folder + QStringLiteral("/MAINICON.png");
+    const QString programIcon = folder + QStringLiteral("/MAINICON.bmp");
     const QString menuIcon = folder + QStringLiteral("/bitrava-256.png");
     const QImage icon = paletted(picture);
-    if (!icon.save(windowIcon) ||
-        !icon.convertToFormat(QImage::Format_ARGB32).save(programIcon, "XPM") ||
+    if (!icon.save(desktopIcon) || !saveWithAlpha(icon, programIcon) ||
         !largeIcon(256).save(menuIcon)) {
         std::fprintf(stderr, "cannot write the icons into %s\n", qPrintable(folder));
         return 1;
