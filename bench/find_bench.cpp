@@ -32,14 +32,19 @@ void BM_FindNext(benchmark::State &state)
     auto *showSource = Form1->findChild<QAbstractButton *>(QStringLiteral("Button1"));
     auto *search = Form2->findChild<QAbstractButton *>(QStringLiteral("Button3"));
     auto *editor = Form2->findChild<QTextEdit *>(QStringLiteral("re"));
-    auto *dialog = Form2->findChild<QDialog *>(QStringLiteral("FindDialog1"));
-    if (!windows.exposed() || !showSource || !search || !editor || !dialog) {
-        state.SkipWithError("the viewer has no Button3, re or FindDialog1");
+    if (!windows.exposed() || !showSource || !search || !editor) {
+        state.SkipWithError("the viewer has no Button3 or re");
         return;
     }
     showSource->click();
     search->click();
     QCoreApplication::processEvents();
+    // The dialog is made when it first opens.
+    auto *dialog = Form2->findChild<QDialog *>(QStringLiteral("FindDialog1"));
+    if (!dialog) {
+        state.SkipWithError("the search button opened no FindDialog1");
+        return;
+    }
     auto *findText = dialog->findChild<QLineEdit *>();
     QPushButton *findNext = findNextButton(dialog);
     if (!findText || !findNext) {

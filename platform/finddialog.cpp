@@ -11,22 +11,14 @@
 
 TFindDialog::TFindDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      m_findText(new QLineEdit(this)),
+      m_wholeWord(new QCheckBox(QStringLiteral("Nur ganzes Wort suchen"), this)),
+      m_matchCase(new QCheckBox(QStringLiteral("Groß-/Kleinschreibung beachten"), this)),
+      m_findNext(new QPushButton(QStringLiteral("Weitersuchen"), this))
 {
     setWindowTitle(QStringLiteral("Suchen"));
     setModal(false);
-}
-
-void TFindDialog::build()
-{
-    // Built when it first opens, as the platform's dialog is: until then the dialog costs
-    // the program nothing but this object.
-    if (m_findText)
-        return;
-    m_findText = new QLineEdit(this);
-    m_wholeWord = new QCheckBox(QStringLiteral("Nur ganzes Wort suchen"), this);
-    m_matchCase = new QCheckBox(QStringLiteral("Groß-/Kleinschreibung beachten"), this);
-    m_findNext = new QPushButton(QStringLiteral("Weitersuchen"), this);
 
     auto *label = new QLabel(QStringLiteral("Suchen nach:"), this);
     label->setBuddy(m_findText);
@@ -56,17 +48,17 @@ void TFindDialog::build()
 
 QString TFindDialog::findText() const
 {
-    return m_findText ? m_findText->text() : QString();
+    return m_findText->text();
 }
 
 bool TFindDialog::wholeWord() const
 {
-    return m_wholeWord && m_wholeWord->isChecked();
+    return m_wholeWord->isChecked();
 }
 
 bool TFindDialog::matchCase() const
 {
-    return m_matchCase && m_matchCase->isChecked();
+    return m_matchCase->isChecked();
 }
 
 void TFindDialog::setPosition(const QPoint &position)
@@ -79,7 +71,6 @@ void TFindDialog::setPosition(const QPoint &position)
 
 void TFindDialog::execute()
 {
-    build();
     if (!isVisible()) {
         // A moved dialog is not centred over its parent by QDialog.
         if (m_positioned)

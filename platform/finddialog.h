@@ -37,12 +37,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void build();
-
-    QLineEdit *m_findText = nullptr;
-    QCheckBox *m_wholeWord = nullptr;
-    QCheckBox *m_matchCase = nullptr;
-    QPushButton *m_findNext = nullptr;
+    QLineEdit *m_findText;
+    QCheckBox *m_wholeWord;
+    QCheckBox *m_matchCase;
+    QPushButton *m_findNext;
     QPoint m_position;
     bool m_positioned = false;
 };

@@ -154,7 +154,8 @@ void tst_Find::cleanup()
 
 void tst_Find::dialogOffersTheFindChoicesOnly()
 {
-    QVERIFY(!dialog()->isVisible());
+    // Made when it is first opened.
+    QVERIFY(!dialog());
     QTest::mouseClick(viewerButton("Button3"), Qt::LeftButton);
     QVERIFY(dialog()->isVisible());
     QVERIFY(!dialog()->isModal());

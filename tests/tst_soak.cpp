@@ -240,7 +240,6 @@ private:
     QAbstractButton *m_copy;
     QAbstractButton *m_restore;
     QAbstractButton *m_search;
-    QDialog *m_findDialog;
     QString m_shippedListing;
     MessageBoxWatcher m_messages;
     QStringList m_expectedMessages;
@@ -261,7 +260,6 @@ Soak::Soak(std::uint64_t seed) : m_random(seed)
     m_copy = control<QAbstractButton>(Form2, QStringLiteral("Button1"));
     m_restore = control<QAbstractButton>(Form2, QStringLiteral("Button2"));
     m_search = control<QAbstractButton>(Form2, QStringLiteral("Button3"));
-    m_findDialog = control<QDialog>(Form2, QStringLiteral("FindDialog1"));
     m_shippedListing = m_editor->toPlainText();
 }
 
@@ -466,23 +464,31 @@ QString Soak::findInListing()
 {
     if (!Form2->isVisible())
         return showViewer();
-    if (m_search->isEnabled() == m_findDialog->isVisible())
+    // The dialog is made when it is first opened.
+    const auto findDialog = [] {
+        return Form2->findChild<QDialog *>(QStringLiteral("FindDialog1"));
+    };
+    const bool open = findDialog() && findDialog()->isVisible();
+    if (m_search->isEnabled() == open)
         m_viewerMismatch = QStringLiteral("the search button is %1 while the dialog is %2")
                                .arg(m_search->isEnabled() ? "enabled" : "disabled")
-                               .arg(m_findDialog->isVisible() ? "open" : "closed");
+                               .arg(open ? "open" : "closed");
     if (m_search->isEnabled())
         m_search->click();
+    QDialog *const dialog = findDialog();
+    if (!dialog)
+        qFatal("the search button opened no find dialog");
     static const QList<QString> texts = {"begin", "Begin", "end", "do",    "Rocker", "xx",
                                          "e",     ";",     "qqq", "begin", "sperre", "ä"};
     const QString text = m_random.pick(texts);
     const bool wholeWord = m_random.chance(50);
     const bool matchCase = m_random.chance(50);
-    control<QLineEdit>(m_findDialog, QString())->setText(text);
-    for (QCheckBox *box : m_findDialog->findChildren<QCheckBox *>()) {
+    control<QLineEdit>(dialog, QString())->setText(text);
+    for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
         box->setChecked(box->text().contains(QStringLiteral("Wort")) ? wholeWord : matchCase);
     }
     QPushButton *findNext = nullptr;
-    for (QPushButton *button : m_findDialog->findChildren<QPushButton *>()) {
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
         if (button->text() == QStringLiteral("Weitersuchen"))
             findNext = button;
     }
@@ -505,7 +511,7 @@ QString Soak::findInListing()
             m_viewerMismatch = QStringLiteral("find-next selected %1").arg(shown(selected));
     }
     if (m_random.chance(20))
-        m_findDialog->reject();
+        dialog->reject();
     return QStringLiteral("find %1%2%3")
         .arg(shown(text))
         .arg(wholeWord ? " whole word" : "")

@@ -69,9 +69,6 @@ TForm2::TForm2(QWidget *parent)
     mapDefinitionFonts(this);
     ui->re->setLinesText(shippedListing());
 
-    FindDialog1 = new TFindDialog(this);
-    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
-
     connect(ui->re, &TRichEdit::changed, this, [this] { reChange(ui->re); });
     connect(ui->re, &TRichEdit::keyUp, this, [this] { reKeyUp(ui->re); });
     connect(ui->re, &TRichEdit::mouseUp, this, [this] { reMouseUp(ui->re); });
@@ -83,9 +80,20 @@ TForm2::TForm2(QWidget *parent)
     connect(ui->kop, &QAction::triggered, this, [this] { kopClick(ui->kop); });
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
     connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
-    connect(FindDialog1, &TFindDialog::findNext, this, [this] { FindDialog1Find(FindDialog1); });
-    connect(FindDialog1, &TFindDialog::closed, this, [this] { FindDialog1Close(FindDialog1); });
     reader.finish();
+}
+
+TFindDialog *TForm2::findDialog()
+{
+    // Made when it is first opened, as the platform's dialog is.
+    if (!FindDialog1) {
+        FindDialog1 = new TFindDialog(this);
+        FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+        connect(FindDialog1, &TFindDialog::findNext, this,
+                [this] { FindDialog1Find(FindDialog1); });
+        connect(FindDialog1, &TFindDialog::closed, this, [this] { FindDialog1Close(FindDialog1); });
+    }
+    return FindDialog1;
 }
 
 QMenu *TForm2::popupMenu()
@@ -104,7 +112,8 @@ TForm2::~TForm2()
     // The controls outlive this destructor by a moment; they must not reach
     // handlers whose window is half gone.
     ui->re->disconnect(this);
-    FindDialog1->disconnect(this);
+    if (FindDialog1)
+        FindDialog1->disconnect(this);
     if (Form2 == this)
         Form2 = nullptr;
 }
@@ -191,7 +200,8 @@ void TForm2::Button2Click(QObject *Sender)
 void TForm2::FormClose(QObject *Sender)
 {
     Q_UNUSED(Sender);
-    FindDialog1->closeDialog();
+    if (FindDialog1)
+        FindDialog1->closeDialog();
 }
 
 void TForm2::Button3Click(QObject *Sender)
@@ -200,9 +210,10 @@ void TForm2::Button3Click(QObject *Sender)
     SearchPos = 0;
     ui->Button3->setEnabled(false);
     const QRect window = frameGeometry();
-    FindDialog1->setPosition(QPoint(ui->re->x() + ui->re->width() + window.x() - 380,
-                                    window.y() + window.height() - height()));
-    FindDialog1->execute();
+    TFindDialog *dialog = findDialog();
+    dialog->setPosition(QPoint(ui->re->x() + ui->re->width() + window.x() - 380,
+                               window.y() + window.height() - height()));
+    dialog->execute();
 }
 
 void TForm2::FindDialog1Find(QObject *Sender)

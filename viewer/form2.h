@@ -43,10 +43,12 @@ protected:
 private:
     void UpdateCopyCaption();
     QMenu *popupMenu();
+    TFindDialog *findDialog();
 
     std::unique_ptr<Ui::TForm2> ui;
     // The editor's context menu, once it has been asked for.
     QMenu *pop;
+    // The find dialog, once it has been opened.
     TFindDialog *FindDialog1;
     // The listing as loaded, one entry per line. A value member, so it goes
     // with the window: that is all the destroy handler would have to do.
