@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,14 +14,20 @@
 
 namespace {
 
-// Liberation's families have the metrics of the Windows ones. Where one is missing,
-// fontconfig's choice for it stands in.
+// The named Windows family where it is installed (Courier New may be), else Liberation's,
+// which has its metrics. Where that is missing too, fontconfig's choice for it stands in.
 QString familyFor(const QString &windowsFamily)
 {
+    static const QStringList installed = QFontDatabase::families();
+    const auto standIn = [&windowsFamily](const char *liberation) {
+        return installed.contains(windowsFamily, Qt::CaseInsensitive)
+                   ? windowsFamily
+                   : QString::fromLatin1(liberation);
+    };
     if (windowsFamily.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Sans");
+        return standIn("Liberation Sans");
     if (windowsFamily.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Mono");
+        return standIn("Liberation Mono");
     return {};
 }
 
@@ -84,21 +92,24 @@ void mapDefinitionFontsAsRead()
     QCoreApplication::instance()->installEventFilter(filter);
 }
 
+// QGuiApplication's setter on purpose: QApplication's also drops the fonts the desktop
+// gives classes of widgets (menus, message boxes, tool tips), and tells every widget,
+// where the controls made meanwhile all carry fonts of their own.
 void holdDefinitionFont()
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || heldApplicationFont())
         return;
-    heldApplicationFont() = QApplication::font();
+    heldApplicationFont() = QGuiApplication::font();
     QFont definitions(QStringLiteral("MS Sans Serif"));
     definitions.setPointSize(8);
-    QApplication::setFont(mappedFont(definitions));
+    QGuiApplication::setFont(mappedFont(definitions));
 }
 
 void releaseDefinitionFont()
 {
     if (!heldApplicationFont())
         return;
-    QApplication::setFont(*heldApplicationFont());
+    QGuiApplication::setFont(*heldApplicationFont());
     heldApplicationFont().reset();
 }
 

@@ -105,8 +105,13 @@ void tst_Startup::programIconIsA16ColourPictureOf32By32()
 
 void tst_Startup::creatingTheWindowsLeavesTheApplicationFontAsItWas()
 {
+    // As a desktop's theme gives menus a font of their own.
+    QFont menus(QStringLiteral("DejaVu Serif"));
+    menus.setPointSize(15);
+    QApplication::setFont(menus, "QMenu");
     CreateBitrava(*TApplication::instance());
     QCOMPARE(QApplication::font(), m_applicationFont);
+    QCOMPARE(QApplication::font("QMenu"), menus);
     // The dialogs made later use it, not the windows' own.
     QMessageBox box;
     QCOMPARE(box.font(), m_applicationFont);
