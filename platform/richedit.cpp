@@ -12,12 +12,8 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
         if (m_quiet == 0 && m_formatting == 0)
             emit changed();
     });
-    // Colouring changes formats only, each one reported with as many characters
-    // added as removed; everything else may have changed the text.
-    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (m_formatting == 0 || removed != added)
-            m_searchTextValid = false;
-    });
+    // Any change of the text, which QTextEdit reports for whichever document it holds.
+    connect(this, &QTextEdit::textChanged, this, [this] { m_searchTextValid = false; });
     setHideSelection(true);
 }
 
@@ -39,6 +35,11 @@ void TRichEdit::setHideSelection(bool hide)
     setPalette(colours);
 }
 
+bool TRichEdit::wordWrap() const
+{
+    return m_wordWrap.value_or(lineWrapMode() != QTextEdit::NoWrap);
+}
+
 void TRichEdit::setWordWrap(bool wrap)
 {
     m_wordWrap = wrap;
@@ -49,7 +50,8 @@ void TRichEdit::setWordWrap(bool wrap)
 
 void TRichEdit::applyWordWrap()
 {
-    setLineWrapMode(m_wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    if (m_wordWrap)
+        setLineWrapMode(*m_wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
 int TRichEdit::textLength() const
@@ -81,10 +83,12 @@ void TRichEdit::updateSearchText() const
 {
     // The whole document in one string, each paragraph mark as U+2029 where it stands, so
     // that an index is a document position; and the same case-folded, which keeps every
-    // character where it is.
+    // character where it is. A non-breaking space is found as a space. Changes made inside
+    // an edit block are reported when it ends; the length check catches those that change
+    // the length before that.
     if (m_searchTextValid && m_searchText.size() == textLength())
         return;
-    m_searchText = document()->toRawText();
+    m_searchText = document()->toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
     m_foldedSearchText = m_searchText.toCaseFolded();
     m_searchTextValid = true;
 }

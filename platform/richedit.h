@@ -3,6 +3,8 @@
 #include <QFlags>
 #include <QTextEdit>
 
+#include <optional>
+
 #include "platform/colors.h"
 
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
@@ -29,7 +31,8 @@ public:
     bool hideSelection() const { return m_hideSelection; }
     void setHideSelection(bool hide);
 
-    bool wordWrap() const { return m_wordWrap; }
+    bool wordWrap() const;
+    // Takes effect when the editor is first shown, and at once after that.
     void setWordWrap(bool wrap);
 
     int textLength() const;
@@ -99,7 +102,8 @@ private:
     QTextCursor m_selection;
     bool m_scrollAfterFormatting = false;
     bool m_hideSelection = true;
-    bool m_wordWrap = true;
+    // As set through the property; until then the wrap mode stands as it is.
+    std::optional<bool> m_wordWrap;
     bool m_shown = false;
     int m_formatting = 0;
     int m_quiet = 0;

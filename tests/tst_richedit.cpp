@@ -48,6 +48,7 @@ private slots:
     void keyAndMouseReleasesAreReported();
     void selectionStaysVisibleWithoutFocus();
     void wordWrapSetWhileHiddenHoldsWhenShown();
+    void aWrapModeSetDirectlyStandsWhenShown();
 };
 
 void tst_RichEdit::lengthCountsALineBreakAsOne()
@@ -122,6 +123,8 @@ void tst_RichEdit::findText_data()
                                                 << "or" << 0 << 8 << TSearchTypes(stWholeWord) << 6;
     QTest::newRow("on a later line") << "a\r\nbegin"
                                      << "begin" << 0 << 7 << none << 2;
+    QTest::newRow("a non-breaking space found as a space")
+        << QStringLiteral("a\u00a0b") << "a b" << 0 << 3 << none << 0;
     QTest::newRow("not across a line break")
         << "ab\r\ncd" << QStringLiteral("b\u2029c") << 0 << 5 << none << -1;
     QTest::newRow("negative length") << "begin"
@@ -155,6 +158,10 @@ void tst_RichEdit::searchesFollowEveryChangeOfTheText()
     editor.setSelStart(0);
     QTest::keyClicks(&editor, QStringLiteral("x"));
     QCOMPARE(editor.findText(QStringLiteral("end"), 0, 10, matchCase), 7);
+    editor.undo();
+    QCOMPARE(editor.findText(QStringLiteral("end"), 0, 10, matchCase), 6);
+    editor.redo();
+    QCOMPARE(editor.findText(QStringLiteral("end"), 0, 10, matchCase), 7);
 
     // A replacement of as many characters as it removes.
     editor.setSelStart(7);
@@ -180,6 +187,19 @@ void tst_RichEdit::searchesFollowEveryChangeOfTheText()
 
     editor.setLinesText(QStringLiteral("end"));
     QCOMPARE(editor.findText(QStringLiteral("end"), 0, 3, matchCase), 0);
+
+    // Another document, then an edit of it that keeps its length.
+    QTextDocument other;
+    other.setPlainText(QStringLiteral("xx end"));
+    editor.setDocument(&other);
+    QCOMPARE(editor.findText(QStringLiteral("end"), 0, 6, matchCase), 3);
+    QTextCursor(&other).insertText(QStringLiteral("y"));
+    QTextCursor last(&other);
+    last.movePosition(QTextCursor::End);
+    last.deletePreviousChar();
+    QCOMPARE(other.toPlainText(), QStringLiteral("yxx en"));
+    QCOMPARE(editor.findText(QStringLiteral("en"), 0, 6, matchCase), 4);
+    editor.setDocument(nullptr);
 }
 
 void tst_RichEdit::settingTheStartEmptiesTheSelectionAndKeepsTheView()
@@ -398,8 +418,6 @@ void tst_RichEdit::selectionStaysVisibleWithoutFocus()
              colours.color(QPalette::Active, QPalette::HighlightedText));
 }
 
-QTEST_MAIN(tst_RichEdit)
-
 void tst_RichEdit::wordWrapSetWhileHiddenHoldsWhenShown()
 {
     TRichEdit editor;
@@ -417,5 +435,17 @@ void tst_RichEdit::wordWrapSetWhileHiddenHoldsWhenShown()
     QVERIFY(editor.document()->firstBlock().layout()->lineCount() > 1);
     QCOMPARE(editor.horizontalScrollBar()->maximum(), 0);
 }
+
+void tst_RichEdit::aWrapModeSetDirectlyStandsWhenShown()
+{
+    TRichEdit editor;
+    editor.setLineWrapMode(QTextEdit::NoWrap);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(editor.lineWrapMode(), QTextEdit::NoWrap);
+    QVERIFY(!editor.wordWrap());
+}
+
+QTEST_MAIN(tst_RichEdit)
 
 #include "tst_richedit.moc"
