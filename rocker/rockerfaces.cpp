@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "rocker/imageoperations.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,13 +30,12 @@ struct Look
     QString offFace;
     QString onFace;
 
-    bool operator==(const Look &other) const
+    auto tied() const
     {
-        return width == other.width && height == other.height && ledExtent == other.ledExtent &&
-               kind == other.kind && size == other.size && led == other.led &&
-               ledLeftTop == other.ledLeftTop && enabled == other.enabled && state == other.state &&
-               offFace == other.offFace && onFace == other.onFace;
+        return std::tie(width, height, ledExtent, kind, size, led, ledLeftTop, enabled, state,
+                        offFace, onFace);
     }
+    bool operator==(const Look &other) const { return tied() == other.tied(); }
 };
 
 struct Composition

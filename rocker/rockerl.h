@@ -116,7 +116,8 @@ public:
     // Pixels along the rocker taken by the LED section and its separator line.
     int LedExtent() const { return m_LedExtent; }
     // How many times both pictures have been composed since construction, for diagnostics:
-    // nothing else shows that a setter composed the same pictures again.
+    // nothing else shows that a setter composed the same pictures again. A look composed
+    // before is taken from the rockers' shared cache, and that counts too.
     int Compositions() const { return m_Compositions; }
 
     // Whether the point, in the control's own pixels, lies in the half that a press toggles.

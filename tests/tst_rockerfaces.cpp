@@ -160,6 +160,7 @@ private slots:
     void shrinkingAveragesTheFace_data();
     void shrinkingAveragesTheFace();
     void imageOperations();
+    void aLookComposedAgainIsTheSameAndRockersKeepTheirOwn();
 };
 
 void tst_RockerFaces::frameAndCorners_data()
@@ -451,6 +452,44 @@ void tst_RockerFaces::disabledShowsTheGreyFace()
              expectedFace(loadBitmapResource(QStringLiteral("wgnl")), R::rckVertical, R::rckOff));
     QCOMPARE(part(rocker.FaceImage(R::rckOn), face),
              expectedFace(loadBitmapResource(QStringLiteral("wpkl")), R::rckVertical, R::rckOn));
+}
+
+void tst_RockerFaces::aLookComposedAgainIsTheSameAndRockersKeepTheirOwn()
+{
+    const auto giveLook = [](R &rocker) {
+        rocker.setKind(R::rckHorizontal);
+        rocker.setLEDLeftTop(false);
+        rocker.setColorOff(R::rckRed);
+        rocker.setColorOn(R::rckGreen);
+    };
+    R first;
+    giveLook(first);
+    const QImage off = first.FaceImage(R::rckOff).copy();
+    const QImage on = first.FaceImage(R::rckOn).copy();
+
+    // Many other looks in between, more than are kept for taking again.
+    R other;
+    for (int offColour = 0; offColour <= R::rckYellow; ++offColour) {
+        for (const R::TRckColor onColour : {R::rckAqua, R::rckBlue, R::rckWhite}) {
+            other.setColorOff(R::TRckColor(offColour));
+            other.setColorOn(onColour);
+        }
+    }
+    R second;
+    giveLook(second);
+    QCOMPARE(second.FaceImage(R::rckOff), off);
+    QCOMPARE(second.FaceImage(R::rckOn), on);
+    R third;
+    giveLook(third);
+    QCOMPARE(third.FaceImage(R::rckOff), off);
+    QCOMPARE(third.FaceImage(R::rckOn), on);
+
+    // Composing a new look draws into the third rocker's pictures only.
+    third.setSwitch(R::rckOn);
+    QVERIFY(third.FaceImage(R::rckOff) != off);
+    QCOMPARE(second.FaceImage(R::rckOff), off);
+    QCOMPARE(second.FaceImage(R::rckOn), on);
+    QCOMPARE(first.FaceImage(R::rckOff), off);
 }
 
 void tst_RockerFaces::withoutLedNothingOfTheLedSectionShows_data()
