@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -607,7 +608,11 @@ void tst_Form1::aWindowsFontGivenLaterIsMappedAtOnce()
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setPointSize(8);
     field.setFont(fixed);
-    QCOMPARE(field.font().families(), QStringList{QStringLiteral("Liberation Mono")});
+    // Courier New itself where it is installed, else the family with its metrics.
+    const QString fixedFamily = QFontDatabase::families().contains(QStringLiteral("Courier New"))
+                                    ? QStringLiteral("Courier New")
+                                    : QStringLiteral("Liberation Mono");
+    QCOMPARE(field.font().families(), QStringList{fixedFamily});
     QCOMPARE(field.font().pixelSize(), 11);
 
     // Other families keep their points.

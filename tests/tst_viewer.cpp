@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -283,7 +284,10 @@ void tst_Viewer::layout()
     const int w = client.width();
     const int h = client.height();
     QCOMPARE(editor()->geometry(), QRect(20, 20, w - 40, h - 65));
-    QCOMPARE(QFontInfo(editor()->font()).family(), QStringLiteral("Liberation Mono"));
+    const QString fixedFamily = QFontDatabase::families().contains(QStringLiteral("Courier New"))
+                                    ? QStringLiteral("Courier New")
+                                    : QStringLiteral("Liberation Mono");
+    QCOMPARE(QFontInfo(editor()->font()).family(), fixedFamily);
     QCOMPARE(QFontInfo(editor()->font()).pixelSize(), 13);
     QCOMPARE(viewerButton("Button1")->geometry(), QRect(20, h - 35, 219, 25));
     QCOMPARE(viewerButton("Button2")->geometry(), QRect(w - 20 - 173, h - 35, 173, 25));
