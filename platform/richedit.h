@@ -108,7 +108,7 @@ private:
     int m_formatting = 0;
     int m_quiet = 0;
     int m_updating = 0;
-    // The text that finds search, kept until the text changes.
+    // The text that findText searches, kept until the text changes.
     mutable QString m_searchText;
     mutable QString m_foldedSearchText;
     mutable bool m_searchTextValid = false;
