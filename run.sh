@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what Bitrava needs, builds it and starts it.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what Bitrava and its tests need, builds both and runs every test
 # headless. Exits non-zero when anything fails.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Counts the instructions of one rocker press through RockerL1Change and Addi to the
 # repainted labels with callgrind, which repeats to within a few hundred instructions
 # where the timed benchmark moves with the machine's load.

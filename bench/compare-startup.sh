@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times Bitrava's start-up against the floor that Qt itself sets: the start-up probe
 # (both windows created, the listing coloured, the converter window painted) and an
 # empty window of the same size, run alternately as whole processes, first on the

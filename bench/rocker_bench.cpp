@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the rocker takes to compose its pictures and to toggle.
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rocker_bench

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the viewer takes to colour the shipped listing and to restore it;
 // both run while the user waits, so they must stay well inside one frame.
 #include "app/startup.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/application.h"
 
 #include "platform/form.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package, validates its desktop entry and AppStream data,
 # installs it and starts the installed bitrava on a virtual X display until
 # its main window is mapped. Needs root or sudo (it installs the package).

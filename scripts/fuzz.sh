@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the decimal-text fuzzer with clang and runs it.
 #   scripts/fuzz.sh [seconds]      (default 60)
 set -euo pipefail

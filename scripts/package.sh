@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package build-package/bitrava_<version>_<arch>.deb.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"

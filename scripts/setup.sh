@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared set-up of run.sh, test.sh and the CI scripts: installs the Debian
 # packages that are missing, then configures and builds. Sourced, not run.
 

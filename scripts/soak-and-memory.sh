@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A longer random soak of the windows than the test suite's, and the check
 # that thousands of presses and restores leave the memory flat.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the README's pictures: starts the built bitrava on a virtual X display,
 # enters 170, and photographs the main window, the source viewer and the viewer
 # with its find dialog and a match selected. Writes (and replaces)

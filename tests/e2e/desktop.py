@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for the end-to-end tests: a virtual X display, a D-Bus
 session bus and the accessibility bus, each started here and stopped again
 whatever happens in between."""

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end tests: the built bitrava on a virtual X display with a D-Bus
 # session and the accessibility bus, driven by real X input. Installs what the
 # tests need, builds the program if needed and exits non-zero when a test fails.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Bitrava on a real X display: real clicks and keys in, the accessibility
 interface, the X clipboard and the screen's pixels out.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Bitrava's windows as a user sees them: the controls found through the
 accessibility interface by role, caption and place, never by internal names."""
 

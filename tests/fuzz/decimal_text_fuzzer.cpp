@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary texts to the decimal field's reader and checks it against a
 // second, independent reading of the same rule built on a regular expression
 // and arbitrary-length arithmetic on the digit string.

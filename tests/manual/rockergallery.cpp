@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every kind of rocker on one window, to look at: each colour off and on, each size with the
 // LED at either end and without it in both orientations, and disabled ones. The rockers work:
 // click them. With --log, every rocker's events are written to standard output, with the

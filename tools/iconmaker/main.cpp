@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the application icon: two rocker switches side by side, the left one
 // on with a green LED, the right one off with a red LED, in 16 colours.
 //
