@@ -223,24 +223,23 @@ void TForm2::Button3Click(QObject *Sender)
 void TForm2::FindDialog1Find(QObject *Sender)
 {
     Q_UNUSED(Sender);
-    const int TextLen = ui->re->textLength();
-    const int Remaining = TextLen - SearchPos;
-    TSearchTypes Flags;
+    const int remaining = ui->re->textLength() - SearchPos;
+    TSearchTypes flags;
     if (FindDialog1->wholeWord())
-        Flags |= stWholeWord;
+        flags |= stWholeWord;
     if (FindDialog1->matchCase())
-        Flags |= stMatchCase;
-    const QString FindText = FindDialog1->findText();
-    const int Found = ui->re->findText(FindText, SearchPos, Remaining, Flags);
-    if (Found == -1) {
+        flags |= stMatchCase;
+    const QString text = FindDialog1->findText();
+    const int found = ui->re->findText(text, SearchPos, remaining, flags);
+    if (found == -1) {
         SearchPos = 0;
         ShowMessage(QStringLiteral("Bis zum Ende durchsucht"));
         ui->re->setSelLength(0);
     } else {
         ui->re->setFocus();
-        ui->re->setSelStart(Found);
-        ui->re->setSelLength(FindText.size());
-        SearchPos = Found + 1;
+        ui->re->setSelStart(found);
+        ui->re->setSelLength(text.size());
+        SearchPos = found + 1;
     }
 }
 
