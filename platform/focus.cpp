@@ -8,17 +8,28 @@
 #include <QWidget>
 #include <QWindow>
 
-void bringToFront(QWidget *window)
+namespace {
+
+void activate(QWidget *window)
 {
-    window->raise();
     if (QApplication::activeWindow() == window)
         return;
     if (QWindow *handle = window->windowHandle())
         handle->requestActivate();
 }
 
+} // namespace
+
+void bringToFront(QWidget *window)
+{
+    window->raise();
+    activate(window);
+}
+
 void focusControl(QWidget *control)
 {
-    bringToFront(control->window());
+    // Not raised: the window system keeps a window's dialogs above it, and without a window
+    // manager a raise would put the window over them.
+    activate(control->window());
     control->setFocus(Qt::OtherFocusReason);
 }
