@@ -4,8 +4,8 @@
 
 #include "rocker/imageoperations.h"
 
-#include "platform/bitmaps.h"
-#include "platform/canvas.h"
+#include "rocker/bitmaps.h"
+#include "rocker/canvas.h"
 
 #include <QImage>
 

@@ -4,8 +4,8 @@
 
 #include "rocker/rockerl.h"
 
-#include "platform/bitmaps.h"
-#include "platform/canvas.h"
+#include "rocker/bitmaps.h"
+#include "rocker/canvas.h"
 #include "rocker/imageoperations.h"
 
 #include <tuple>
@@ -148,7 +148,7 @@ void TRockerL::BuildImages()
         DrawBevel(0);
         canvas.setPenColor(middleBevelColor);
         DrawBevel(1);
-        // Paint draws the picture with its colour key (platform/bitmaps.h): that is what
+        // Paint draws the picture with its colour key (rocker/bitmaps.h): that is what
         // marks it transparent.
     }
 

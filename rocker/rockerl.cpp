@@ -4,8 +4,8 @@
 
 #include "rocker/rockerl.h"
 
-#include "platform/bitmaps.h"
 #include "platform/mousecapture.h"
+#include "rocker/bitmaps.h"
 #include "rocker/rockeraccessible.h"
 
 #include <QEvent>

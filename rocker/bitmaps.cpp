@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/bitmaps.h"
+#include "rocker/bitmaps.h"
 
 #include <QPainter>
 #include <QResource>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/canvas.h"
+#include "rocker/canvas.h"
 
 #include <algorithm>
 #include <cstdint>
