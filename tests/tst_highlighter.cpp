@@ -30,13 +30,11 @@ QString formatMask(const TRichEdit &editor)
         const bool bold = format.fontWeight() == QFont::Bold;
         const bool otherStyle =
             format.fontItalic() || format.fontUnderline() || format.fontStrikeOut();
-        if (otherStyle)
-            mask += QLatin1Char('?');
-        else if (bold && colour == toQColor(ListingKeywordColor))
+        if (!otherStyle && bold && colour == toQColor(ListingKeywordColor))
             mask += QLatin1Char('k');
-        else if (!bold && colour == toQColor(ListingCommentColor))
+        else if (!otherStyle && !bold && colour == toQColor(ListingCommentColor))
             mask += QLatin1Char('c');
-        else if (!bold && colour == toQColor(ListingTextColor))
+        else if (!otherStyle && !bold && colour == toQColor(ListingTextColor))
             mask += QLatin1Char('.');
         else
             mask += QLatin1Char('?');

@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using R = TRockerL;
@@ -133,12 +136,11 @@ void spoilPictures(TRockerL &rocker)
 // Whether both pictures are still the ones spoilPictures() left.
 bool picturesSpoiled(const TRockerL &rocker)
 {
-    for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+    const R::TRckSwitch states[] = {R::rckOff, R::rckOn};
+    return std::all_of(std::begin(states), std::end(states), [&](R::TRckSwitch state) {
         const QImage &picture = TRockerLTestAccess::faceImage(rocker, state);
-        if (picture.pixelColor(picture.width() / 2, picture.height() / 2) != spoiled)
-            return false;
-    }
-    return true;
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2) == spoiled;
+    });
 }
 
 // Whether both pictures are what a new control composes for the same look and state.
