@@ -49,9 +49,9 @@ appstreamcli validate --pedantic --no-net "$work"/root/usr/share/metainfo/*.meta
 # leaves no trace in a program whose fortifiable calls all have sizes known
 # only at run time, so it is checked in the compile commands instead.
 hardening-check --nofortify --nocfprotection "$work/root/usr/bin/bitrava"
-commands=$(grep -c '"command":' "$bitrava_root/build-package/compile_commands.json")
-fortified=$(grep '"command":' "$bitrava_root/build-package/compile_commands.json" |
-    grep -c -- '-D_FORTIFY_SOURCE=2')
+compile_commands=$bitrava_root/build-package/compile_commands.json
+commands=$(grep -c '"command":' "$compile_commands" || true)
+fortified=$(grep '"command":' "$compile_commands" | grep -c -- '-D_FORTIFY_SOURCE=2' || true)
 [ "$commands" -gt 0 ] && [ "$commands" -eq "$fortified" ] ||
     fail "$((commands - fortified)) of $commands compile commands lack _FORTIFY_SOURCE"
 
