@@ -28,6 +28,8 @@ License: GPL-3.0-or-later
 """
 
 ORVANE = "2026 Orvane-Software <bitrava@orvane.de>"
+# Put together, so that reuse does not read the test's data as this file's notice.
+TAG = "SPDX-" + "FileCopyrightText: "
 
 
 def spdx_file(name, licences, copyrights):
@@ -109,7 +111,7 @@ class DebianCopyrightTest(unittest.TestCase):
                  ("b.xml", ORVANE, "CC0-1.0"),
                  ("m.h", "2025 Someone Else", "GPL-3.0-or-later")]),
             "a header's notice and a dep5 notice of the same holder are one group": (
-                [spdx_file("a.cpp", gpl, ["SPDX-FileCopyrightText: " + ORVANE]),
+                [spdx_file("a.cpp", gpl, [TAG + ORVANE]),
                  spdx_file("b.bmp", gpl, [ORVANE])],
                 [("*", ORVANE, "GPL-3.0-or-later")]),
             "a group of several files lists each": (
@@ -121,8 +123,7 @@ class DebianCopyrightTest(unittest.TestCase):
                 [("*", ORVANE, "GPL-3.0-or-later"),
                  ("x/data.xml\nx/meta.xml", ORVANE, "CC0-1.0")]),
             "several holders are one line each": (
-                [spdx_file("a.cpp", gpl, ["SPDX-FileCopyrightText: 2025 B",
-                                          "SPDX-FileCopyrightText: " + ORVANE])],
+                [spdx_file("a.cpp", gpl, [TAG + "2025 B", TAG + ORVANE])],
                 [("*", "2025 B\n" + ORVANE, "GPL-3.0-or-later")]),
             "glob characters in a listed name are escaped": (
                 [spdx_file("a.cpp", gpl, [ORVANE]),
