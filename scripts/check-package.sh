@@ -62,7 +62,9 @@ for page in "$work"/root/usr/share/man/man1/bitrava.1.gz \
     [ -z "$messages" ] || fail "${page#"$work"/root}: $messages"
 done
 
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package"
+# Reinstalled, so that a package of the same version installed before is
+# replaced by the one just built.
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$package"
 
 # man finds the German page only where the German locale exists.
 if ! locale -a | grep -qx 'de_DE.utf8'; then
@@ -72,7 +74,8 @@ fi
     fail "man bitrava does not find the English page"
 [ "$(LC_ALL= LANG=de_DE.UTF-8 LANGUAGE= man -w bitrava)" = /usr/share/man/de/man1/bitrava.1.gz ] ||
     fail "man bitrava with LANG=de_DE.UTF-8 does not find the German page"
-LC_ALL= LANG=de_DE.UTF-8 LANGUAGE= man bitrava 2>&1 | grep -q '^BESCHREIBUNG' ||
+german=$(LC_ALL= LANG=de_DE.UTF-8 LANGUAGE= man bitrava 2>&1)
+grep -q '^BESCHREIBUNG' <<<"$german" ||
     fail "man bitrava with LANG=de_DE.UTF-8 does not show the German page"
 
 start_virtual_display "$work"
