@@ -33,6 +33,3 @@ private:
     bool m_placed = false;
     QSize m_minimumFrameSize;
 };
-
-// Moves the window so that its frame is centred on the primary screen.
-void placeAtScreenCentre(QWidget *window);
