@@ -337,14 +337,3 @@ void TCanvas::stretchDraw(const QRect &rect, const QImage &bitmap)
     else
         boxScaleInto(as24Bit(bitmap), m_bitmap, rect);
 }
-
-QImage TCanvas::boxScaled(const QImage &bitmap, const QSize &size)
-{
-    QImage scaled(size, QImage::Format_RGB888);
-    if (bitmap.isNull()) {
-        scaled.fill(Qt::black);
-        return scaled;
-    }
-    boxScaleInto(as24Bit(bitmap), scaled, scaled.rect());
-    return scaled;
-}

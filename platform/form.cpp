@@ -41,12 +41,7 @@ void TForm::changeEvent(QEvent *event)
 void TForm::showEvent(QShowEvent *event)
 {
     if (m_screenCentered && !m_placed && !event->spontaneous())
-        placeAtScreenCentre(this);
+        centreFrameOnScreen(this);
     m_placed = true;
     QWidget::showEvent(event);
-}
-
-void placeAtScreenCentre(QWidget *window)
-{
-    centreFrameOnScreen(window);
 }

@@ -35,6 +35,3 @@ private:
     bool m_suitingPalette = false;
     QSize m_minimumFrameSize;
 };
-
-// Moves the window so that its frame is centred on the primary screen.
-void placeAtScreenCentre(QWidget *window);
