@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/framegeometry.h"
 
@@ -23,6 +24,18 @@ void TForm::setMinimumFrameSize(const QSize &outer)
     // manager has framed the window, and where there is no frame, the two
     // are the same.
     keepMinimumFrameSize(this, outer);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    // The definition sets the window's colours before it makes the controls, which then
+    // inherit the palette that suits them.
+    if (event->type() == QEvent::PaletteChange && !m_suitingPalette) {
+        m_suitingPalette = true;
+        suitPaletteToDefinedBackground(this);
+        m_suitingPalette = false;
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm::showEvent(QShowEvent *event)
