@@ -140,6 +140,11 @@ void TForm2::FormCreate(QObject *Sender)
     ui->Button2->setEnabled(false);
 }
 
+void TForm2::prepareFirstShowing()
+{
+    ui->re->prepareFirstShowing();
+}
+
 void TForm2::FormResize(QObject *Sender)
 {
     Q_UNUSED(Sender);
