@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 #include "platform/messagebox.h"
+#include "platform/translations.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -20,6 +21,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Lets the desktop match the windows with the installed menu entry.
     setDesktopFileName(QStringLiteral("de.orvane.bitrava"));
+    installQtGermanTranslation(this);
 }
 
 TApplication::~TApplication()

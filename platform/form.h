@@ -27,9 +27,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool m_screenCentered = false;
     bool m_placed = false;
+    bool m_suitingPalette = false;
     QSize m_minimumFrameSize;
 };
