@@ -74,10 +74,10 @@ QList<QPair<int, int>> keywordOccurrences(const QString &text)
     for (const QString &keyword : ListingKeywords) {
         int from = 0;
         for (;;) {
-            const int at = text.indexOf(keyword, from, Qt::CaseInsensitive);
+            const int at = int(text.indexOf(keyword, from, Qt::CaseInsensitive));
             if (at < 0)
                 break;
-            const int end = at + keyword.size();
+            const int end = at + int(keyword.size());
             const bool whole = (at == 0 || !isWordCharacter(text.at(at - 1))) &&
                                (end == text.size() || !isWordCharacter(text.at(end)));
             if (whole)
@@ -371,7 +371,7 @@ void tst_Highlighter::colouredListingMarksKeywordsCommentsAndText()
             expected[i] = QLatin1Char('k');
     }
     for (const QString &comment : ListingCommentLines) {
-        const int at = text.indexOf(comment);
+        const int at = int(text.indexOf(comment));
         QVERIFY(at > 0);
         for (int i = at; i < at + comment.size(); ++i)
             expected[i] = QLatin1Char('c');

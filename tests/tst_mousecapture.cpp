@@ -97,7 +97,7 @@ public:
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }
-    QWindow *handle() { return window.windowHandle(); }
+    QWindow *handle() const { return window.windowHandle(); }
     QPoint at(const QWidget &widget, const QPoint &local) { return widget.mapTo(&window, local); }
 
     QStringList log;
