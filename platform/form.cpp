@@ -4,6 +4,8 @@
 
 #include "platform/form.h"
 
+#include "platform/accessibility.h"
+#include "platform/buttons.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/framegeometry.h"
@@ -13,6 +15,8 @@
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
     mapDefinitionFontsAsRead();
+    pressFocusedButtonsOnEnter(this);
+    announceFormsAsWindows();
 }
 
 void TForm::setMinimumFrameSize(const QSize &outer)
