@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 namespace {
 
 // SetEnabled with the value the control already has does nothing but compose both pictures;
@@ -20,6 +22,7 @@ void BuildImages(benchmark::State &state)
 {
     TRockerL rocker;
     rocker.setLEDLeftTop(false);
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state)
         rocker.SetEnabled(true);
 }
@@ -32,14 +35,19 @@ void BuildImagesOfNewLooks(benchmark::State &state)
 {
     constexpr int colours = TRockerL::rckYellow + 1;
     TRockerL rocker;
-    const int before = rocker.Compositions();
     int pair = 0;
+    std::int64_t compositions = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
-        rocker.setColorOff(TRockerL::TRckColor(pair % colours));
-        rocker.setColorOn(TRockerL::TRckColor(pair / colours % colours));
+        const auto off = TRockerL::TRckColor(pair % colours);
+        const auto on = TRockerL::TRckColor(pair / colours % colours);
+        // A setter composes when the colour changes.
+        compositions += int(off != rocker.ColorOff()) + int(on != rocker.ColorOn());
+        rocker.setColorOff(off);
+        rocker.setColorOn(on);
         pair = (pair + 1) % (colours * colours);
     }
-    state.SetItemsProcessed(rocker.Compositions() - before);
+    state.SetItemsProcessed(compositions);
 }
 BENCHMARK(BuildImagesOfNewLooks)->Unit(benchmark::kMicrosecond);
 
@@ -53,6 +61,7 @@ void ToggleThroughTheSetter(benchmark::State &state)
     rocker->OnChange = [&changes](QObject *, bool) { ++changes; };
     window.show();
     QCoreApplication::processEvents();
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state)
         rocker->setSwitch(rocker->Switch() == TRockerL::rckOn ? TRockerL::rckOff : TRockerL::rckOn);
     benchmark::DoNotOptimize(changes);

@@ -5,11 +5,12 @@
 #include "platform/application.h"
 
 #include "platform/form.h"
-#include "platform/framegeometry.h"
+#include "platform/idle.h"
+#include "platform/messagebox.h"
+#include "platform/translations.h"
 
 #include <QIcon>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPixmap>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -67,6 +68,9 @@ void TApplication::adopt(TForm *form)
     m_forms.append(form);
     if (!m_mainForm) {
         m_mainForm = form;
+        // Qt's own texts appear only once the user acts on a window, so its translation
+        // loads after the main window is on the screen and costs showing it nothing.
+        runWhenIdleAfterFirstPaint(form, this, [this] { installQtGermanTranslation(this); });
     } else {
         // Only closing the main window ends the program; the others just hide.
         form->setAttribute(Qt::WA_QuitOnClose, false);
@@ -78,18 +82,9 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
+        showErrorMessage(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unbekannter Fehler"));
+        showErrorMessage(QStringLiteral("Unbekannter Fehler"));
     }
     return true;
-}
-
-void TApplication::ShowException(const QString &message)
-{
-    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    centreFrameOnScreenWhenShown(&box);
-    box.exec();
 }

@@ -9,7 +9,7 @@ bitrava_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages to build and start Bitrava.
 bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev
-                        fonts-dejavu-core fonts-liberation)
+                        fonts-dejavu-core fonts-liberation fonts-inter qt6-translations-l10n)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -51,7 +51,7 @@ configure_and_build() {
 }
 
 # Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
-bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11
+bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
                       at-spi2-core python3-pyatspi python3-gi python3-xlib openbox)
 
 # start_virtual_display <scratch folder>: starts Xvfb on a free display of

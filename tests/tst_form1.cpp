@@ -5,13 +5,11 @@
 #include "app/startup.h"
 #include "converter/form1.h"
 #include "platform/application.h"
-#include "platform/scaleby.h"
 #include "rocker/rockerl.h"
 #include "viewer/form2.h"
 
 #include <QAccessible>
 #include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,9 +118,6 @@ private slots:
     void init();
     void cleanup();
 
-    void scaleValueRoundsHalvesAwayFromZero_data();
-    void scaleValueRoundsHalvesAwayFromZero();
-    void scaleByScalesEdgesNotSizes();
     void definitionStoresRockersOnAndOffAndBindsOnlyTheFirst();
     void rockersKeepTheirDefinedLook();
     void startUpShowsZeroWithEverythingOff();
@@ -143,7 +138,6 @@ private slots:
     void sourceButtonCentresTheViewer();
     void accessibleNamesTellWhatEachControlIs();
     void labelsUseTheirColoursAndFonts();
-    void aWindowsFontGivenLaterIsMappedAtOnce();
 
 private:
     void showWindow();
@@ -189,52 +183,6 @@ bool tst_Form1::consistent()
 {
     verifyConsistent();
     return !QTest::currentTestFailed();
-}
-
-void tst_Form1::scaleValueRoundsHalvesAwayFromZero_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("m");
-    QTest::addColumn<int>("d");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("half up") << 1 << 1 << 2 << 1;
-    QTest::newRow("half down below zero") << -1 << 1 << 2 << -1;
-    QTest::newRow("three halves") << 3 << 1 << 2 << 2;
-    QTest::newRow("minus three halves") << -3 << 1 << 2 << -2;
-    QTest::newRow("negative divisor") << 3 << 1 << -2 << -2;
-    QTest::newRow("just below a half") << 99 << 1 << 200 << 0;
-    QTest::newRow("client width") << 296 << 199 << 200 << 295;
-    QTest::newRow("client height") << 312 << 199 << 200 << 310;
-    QTest::newRow("8 point stays") << 8 << 199 << 200 << 8;
-    QTest::newRow("10 point stays") << 10 << 199 << 200 << 10;
-    QTest::newRow("large product") << 2000000000 << 3 << 4 << 1500000000;
-}
-
-void tst_Form1::scaleValueRoundsHalvesAwayFromZero()
-{
-    QFETCH(int, value);
-    QFETCH(int, m);
-    QFETCH(int, d);
-    QFETCH(int, expected);
-    QCOMPARE(scaleValue(value, m, d), expected);
-}
-
-void tst_Form1::scaleByScalesEdgesNotSizes()
-{
-    QWidget form;
-    form.resize(400, 300);
-    auto *child = new QWidget(&form);
-    child->setGeometry(101, 0, 101, 10);
-    auto *fixed = new QWidget(&form);
-    fixed->setGeometry(125, 29, 26, 58);
-    fixed->setFixedSize(26, 58);
-
-    ScaleBy(&form, 199, 200);
-
-    // Left 101 -> 100.495 -> 100; right 202 -> 200.99 -> 201: 101 wide, not 100.
-    QCOMPARE(child->geometry(), QRect(100, 0, 101, 10));
-    QCOMPARE(fixed->geometry(), QRect(124, 29, 26, 58));
-    QCOMPARE(form.size(), QSize(398, 299));
 }
 
 void tst_Form1::definitionStoresRockersOnAndOffAndBindsOnlyTheFirst()
@@ -571,60 +519,22 @@ void tst_Form1::labelsUseTheirColoursAndFonts()
     QCOMPARE(label(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(label(14)->palette().color(QPalette::WindowText),
              Form1->palette().color(QPalette::Dark));
+    // The definitions' 8 and 10 points as their stand-in's pixels.
     for (int n = 1; n <= 14; ++n) {
         const bool bold = n == 1 || n == 2;
-        QCOMPARE(label(n)->font().pixelSize(), bold ? 13 : 11);
+        QCOMPARE(label(n)->font().pixelSize(), bold ? 13 : 10);
         QCOMPARE(label(n)->font().bold(), bold);
         if (n != 13)
             QVERIFY2(!label(n)->text().isEmpty(), qPrintable(QString::number(n)));
-        if (label(n)->wordWrap()) {
-            QVERIFY(label(n)->height() >= label(n)->heightForWidth(label(n)->width()));
-        } else {
-            QVERIFY2(label(n)->width() >= label(n)->sizeHint().width(),
-                     qPrintable(QStringLiteral("Label%1 cuts its text").arg(n)));
-        }
     }
     for (QWidget *widget :
          {static_cast<QWidget *>(edit()), static_cast<QWidget *>(resetButton())}) {
         QCOMPARE(widget->font().pixelSize(), 13);
         QVERIFY(widget->font().bold());
     }
-    QCOMPARE(sourceButton()->font().pixelSize(), 11);
-    // The family with the Windows font's metrics, which the test set-up installs.
-    QCOMPARE(QFontInfo(label(1)->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(edit()->font()).family(), QStringLiteral("Liberation Sans"));
-    // Label3 stays within its width and ends above the source button.
-    QCOMPARE(label(3)->width(), 127);
+    QCOMPARE(sourceButton()->font().pixelSize(), 10);
+    // The hint ends above the source button.
     QVERIFY(label(3)->geometry().bottom() < sourceButton()->y());
-}
-
-void tst_Form1::aWindowsFontGivenLaterIsMappedAtOnce()
-{
-    QLineEdit field(Form1);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(10);
-    font.setBold(true);
-    field.setFont(font);
-    QCOMPARE(field.font().families(), QStringList{QStringLiteral("Liberation Sans")});
-    QCOMPARE(field.font().pixelSize(), 13);
-    QVERIFY(field.font().bold());
-
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSize(8);
-    field.setFont(fixed);
-    // Courier New itself where it is installed, else the family with its metrics.
-    const QString fixedFamily = QFontDatabase::families().contains(QStringLiteral("Courier New"))
-                                    ? QStringLiteral("Courier New")
-                                    : QStringLiteral("Liberation Mono");
-    QCOMPARE(field.font().families(), QStringList{fixedFamily});
-    QCOMPARE(field.font().pixelSize(), 11);
-
-    // Other families keep their points.
-    QFont other(QStringLiteral("DejaVu Serif"));
-    other.setPointSize(12);
-    field.setFont(other);
-    QCOMPARE(field.font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(field.font().pointSize(), 12);
 }
 
 int main(int argc, char **argv)

@@ -140,6 +140,11 @@ void TForm2::FormCreate(QObject *Sender)
     ui->Button2->setEnabled(false);
 }
 
+void TForm2::prepareFirstShowing()
+{
+    ui->re->prepareFirstShowing();
+}
+
 void TForm2::FormResize(QObject *Sender)
 {
     Q_UNUSED(Sender);
@@ -244,7 +249,7 @@ void TForm2::FindDialog1Find(QObject *Sender)
     } else {
         focusControl(ui->re);
         ui->re->setSelStart(found);
-        ui->re->setSelLength(text.size());
+        ui->re->setSelLength(int(text.size()));
         SearchPos = found + 1;
     }
 }
