@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 
@@ -33,12 +34,13 @@ class TChordReleases : public QObject
 public:
     static void takeReleasesOf(const QKeyCombination &chord)
     {
-        static TChordReleases *current = nullptr;
-        if (!current) {
-            current = new TChordReleases(&current);
-            qApp->installEventFilter(current);
-        }
+        // One for the application, listening only from a shortcut to the releases of its
+        // keys.
+        static QPointer<TChordReleases> current;
+        if (!current)
+            current = new TChordReleases;
         current->m_keys = keysOf(chord);
+        qApp->installEventFilter(current);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -62,16 +64,14 @@ public:
     }
 
 private:
-    explicit TChordReleases(TChordReleases **current) : QObject(qApp), m_current(current) {}
+    TChordReleases() : QObject(qApp) {}
 
     void end()
     {
         qApp->removeEventFilter(this);
-        *m_current = nullptr;
-        deleteLater();
+        m_keys.clear();
     }
 
-    TChordReleases **m_current;
     QList<int> m_keys;
 };
 
