@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSet>
 #include <QShortcut>
 #include <QWidget>
 
@@ -75,7 +76,43 @@ private:
     QList<int> m_keys;
 };
 
+// Drops the releases of keys that were not pressed while the control had the focus.
+class TKeysPressedHere : public QObject
+{
+public:
+    explicit TKeysPressedHere(QWidget *control) : QObject(control) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Q_UNUSED(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_pressed.clear();
+            return false;
+        case QEvent::KeyPress:
+            m_pressed.insert(static_cast<QKeyEvent *>(event)->key());
+            return false;
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->isAutoRepeat())
+                return false;
+            return !m_pressed.remove(key->key());
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QSet<int> m_pressed;
+};
+
 } // namespace
+
+void hearOnlyKeysPressedHere(QWidget *control)
+{
+    control->installEventFilter(new TKeysPressedHere(control));
+}
 
 void addShortcut(QWidget *window, const QKeySequence &keys, std::function<void()> handler)
 {
