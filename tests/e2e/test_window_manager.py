@@ -12,6 +12,7 @@ import os
 import signal
 import subprocess
 import sys
+import threading
 import unittest
 import warnings
 
@@ -205,6 +206,49 @@ class Keyboard(WindowManagerTestCase):
 
 
 class ScreenReader(WindowManagerTestCase):
+    def test_a_screen_reader_hears_each_window_become_active(self):
+        """What a screen reader announces: the window:activate events over AT-SPI."""
+        from gi.repository import GLib
+
+        pyatspi = self.program.atspi
+        heard = []
+        failures = []
+
+        def listen(event):
+            try:
+                if event.source.get_process_id() == self.program.process.pid:
+                    heard.append((event.source.getRoleName(), event.source.name,
+                                  event.source.description))
+            except Exception:  # the window went away meanwhile
+                pass
+
+        def drive():
+            try:
+                self.program.key("Tab", "Return")
+                self.wait_until("the viewer", lambda: ("frame", "Bitrava ",
+                                                       "Quelltext des Programms") in heard)
+                self.program.key("ctrl+f")
+                self.wait_until("the find dialog", lambda: ("dialog", "Suchen", "") in heard)
+                self.program.type("nirgendwo")
+                self.program.key("Return")
+                self.wait_until("the end message", lambda: ("alert", "Bitrava", "") in heard)
+                self.program.key("Return")
+            except Exception as error:  # reported from the test's own thread
+                failures.append(error)
+            finally:
+                GLib.idle_add(pyatspi.Registry.stop)
+
+        pyatspi.Registry.registerEventListener(listen, "window:activate")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listen, "window:activate")
+        # The accessibility events come through a main loop; the keys are typed meanwhile.
+        driver = threading.Thread(target=drive, daemon=True)
+        GLib.timeout_add_seconds(60, pyatspi.Registry.stop)
+        driver.start()
+        pyatspi.Registry.start()
+        driver.join(10)
+        if failures:
+            raise failures[0]
+
     def test_windows_are_frames_dialogs_and_alerts(self):
         self.assertEqual("frame", self.main.node.getRoleName())
         self.assertEqual("Bitrava ", self.main.node.name)
