@@ -8,6 +8,7 @@
 #include "platform/definitionreader.h"
 #include "platform/finddialog.h"
 #include "platform/fonts.h"
+#include "platform/idle.h"
 #include "platform/messagebox.h"
 #include "viewer/highlighter.h"
 
@@ -136,7 +137,10 @@ void TForm2::FormCreate(QObject *Sender)
 
 void TForm2::prepareFirstShowing()
 {
-    ui->re->prepareFirstShowing();
+    if (isVisible())
+        return;
+    ui->re->layOutAhead();
+    drawAhead(this);
 }
 
 void TForm2::FormResize(QObject *Sender)
