@@ -50,6 +50,9 @@ protected:
 
 private:
     void UpdateCopyCaption();
+    // Ctrl+F and F3.
+    void findShortcut();
+    void findNextShortcut();
     QMenu *popupMenu();
     TFindDialog *findDialog();
 
