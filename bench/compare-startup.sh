@@ -123,11 +123,11 @@ measure() {
             printf "  %-22s %12s %14s\n", "", "wall ms", "peak MiB"
             printf "  %-22s %12.1f %14.1f\n", "window with one label", fw / 1000, fp / 1024
             printf "  %-22s %12.1f %14.1f\n", "Bitrava", pw / 1000, pp / 1024
-            printf "  %-22s %11.2fx %13.2fx\n", "ratio", wr, mr
+            printf "  %-22s %11.3fx %13.3fx\n", "ratio", wr, mr
             printf "  %-22s %8.2fx %s %9.2fx %s\n", "target", wt, verdict(wr, wt), mt,
                    verdict(mr, mt)
             printf "  %-22s %12s %14.1f\n", "Bitrava, after idle", "", ip / 1024
-            printf "  %-22s %12s %13.2fx %s\n", "ratio", "", ir, verdict(ir, mt)
+            printf "  %-22s %12s %13.3fx %s\n", "ratio", "", ir, verdict(ir, mt)
             exit (wr <= wt && mr <= mt) ? 0 : 3
         }' || missed=1
 }
