@@ -147,6 +147,7 @@ void TForm2::prepareFirstShowing()
 {
     if (isVisible())
         return;
+    // The layout first: drawing lays out what is not laid out yet, in the wrap mode it finds.
     ui->re->layOutAhead();
     drawAhead(this);
 }
