@@ -5,10 +5,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Times Bitrava's start-up against the floor that Qt itself sets: the start-up probe
-# (both windows created, the listing coloured, the converter window painted) and an
-# empty window of the same size, run alternately as whole processes, first on the
-# offscreen platform, then on a virtual X display that this script starts and stops.
-# Prints the median wall time and the median peak memory of each and their ratios.
+# (both windows created, the listing coloured, the converter window painted) and a
+# window of the same size holding one label, run alternately as whole processes, first
+# on the offscreen platform, then on a virtual X display that this script starts and
+# stops. Prints the median wall time and the median peak memory of each and their
+# ratios; and the peak memory of Bitrava once it has also done what it does ahead while
+# idle after that first paint (the first-open probe, left alone for a moment, never
+# pressing the button).
 #
 #   bench/compare-startup.sh [--check] [runs]
 #
@@ -30,14 +33,18 @@ if ! [ "$runs" -ge 10 ] 2>/dev/null; then
 fi
 
 # At most this many times the floor's wall time and peak memory.
-wall_target=1.30
-memory_target=1.15
+wall_target=1.15
+memory_target=1.06
 
 install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth
 build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
 configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
 probe=$build_dir/bench/bitrava_startup_probe
 floor=$build_dir/bench/bitrava_floor_window
+idle=$build_dir/bench/bitrava_first_open_probe
+# How long the idle probe leaves Bitrava to itself after the converter window's first
+# paint, in milliseconds; the preparation takes a few.
+idle_pause=200
 
 work=$(mktemp -d)
 display_pid=""
@@ -54,13 +61,14 @@ trap 'exit 130' INT TERM
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 
-# run_once <program>: one whole run; appends "wall-microseconds peak-kilobytes" to
-# $work/<program name>.
+# run_once <program> [arguments...]: one whole run; appends "wall-microseconds
+# peak-kilobytes" to $work/<program name>.
 run_once() {
     local program=$1 name start end
+    shift
     name=$(basename "$program")
     start=$(date +%s%N)
-    if ! timeout 30 /usr/bin/time -f %M -o "$work/peak" "$program" >"$work/out" 2>&1; then
+    if ! timeout 30 /usr/bin/time -f %M -o "$work/peak" "$program" "$@" >"$work/out" 2>&1; then
         echo "compare-startup: $name failed:" >&2
         cat "$work/out" "$work/peak" >&2
         exit 1
@@ -81,12 +89,13 @@ missed=0
 # as often as the other, and print the figures.
 measure() {
     local label=$1 i
-    rm -f "$work/$(basename "$probe")" "$work/$(basename "$floor")"
+    rm -f "$work/$(basename "$probe")" "$work/$(basename "$floor")" "$work/$(basename "$idle")"
     for i in 1 2; do
         run_once "$probe"
         run_once "$floor"
+        run_once "$idle" 0 "$idle_pause"
     done
-    rm -f "$work/$(basename "$probe")" "$work/$(basename "$floor")"
+    rm -f "$work/$(basename "$probe")" "$work/$(basename "$floor")" "$work/$(basename "$idle")"
     for ((i = 0; i < runs; i++)); do
         if ((i % 2)); then
             run_once "$floor"
@@ -95,25 +104,30 @@ measure() {
             run_once "$probe"
             run_once "$floor"
         fi
+        run_once "$idle" 0 "$idle_pause"
     done
 
-    local probe_wall probe_peak floor_wall floor_peak
+    local probe_wall probe_peak floor_wall floor_peak idle_peak
     probe_wall=$(median 1 <"$work/$(basename "$probe")")
     probe_peak=$(median 2 <"$work/$(basename "$probe")")
     floor_wall=$(median 1 <"$work/$(basename "$floor")")
     floor_peak=$(median 2 <"$work/$(basename "$floor")")
+    idle_peak=$(median 2 <"$work/$(basename "$idle")")
     awk -v label="$label" -v runs="$runs" -v pw="$probe_wall" -v pp="$probe_peak" \
-        -v fw="$floor_wall" -v fp="$floor_peak" -v wt="$wall_target" -v mt="$memory_target" '
+        -v fw="$floor_wall" -v fp="$floor_peak" -v ip="$idle_peak" -v wt="$wall_target" \
+        -v mt="$memory_target" '
         function verdict(r, t) { return r <= t ? "met" : "MISSED" }
         BEGIN {
-            wr = pw / fw; mr = pp / fp
+            wr = pw / fw; mr = pp / fp; ir = ip / fp
             printf "%s, median of %d runs each\n", label, runs
-            printf "  %-16s %12s %14s\n", "", "wall ms", "peak MiB"
-            printf "  %-16s %12.1f %14.1f\n", "empty window", fw / 1000, fp / 1024
-            printf "  %-16s %12.1f %14.1f\n", "Bitrava", pw / 1000, pp / 1024
-            printf "  %-16s %11.2fx %13.2fx\n", "ratio", wr, mr
-            printf "  %-16s %8.2fx %s %9.2fx %s\n", "target", wt, verdict(wr, wt), mt,
+            printf "  %-22s %12s %14s\n", "", "wall ms", "peak MiB"
+            printf "  %-22s %12.1f %14.1f\n", "window with one label", fw / 1000, fp / 1024
+            printf "  %-22s %12.1f %14.1f\n", "Bitrava", pw / 1000, pp / 1024
+            printf "  %-22s %11.3fx %13.3fx\n", "ratio", wr, mr
+            printf "  %-22s %8.2fx %s %9.2fx %s\n", "target", wt, verdict(wr, wt), mt,
                    verdict(mr, mt)
+            printf "  %-22s %12s %14.1f\n", "Bitrava, after idle", "", ip / 1024
+            printf "  %-22s %12s %13.3fx %s\n", "ratio", "", ir, verdict(ir, mt)
             exit (wr <= wt && mr <= mt) ? 0 : 3
         }' || missed=1
 }

@@ -5,6 +5,7 @@
 #include "platform/idle.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -51,4 +52,10 @@ private:
 void runWhenIdleAfterFirstPaint(QWidget *window, QObject *context, std::function<void()> work)
 {
     new IdleAfterFirstPaint(window, context, std::move(work));
+}
+
+void drawAhead(QWidget *window)
+{
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    window->render(&nowhere);
 }

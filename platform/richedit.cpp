@@ -5,10 +5,8 @@
 #include "platform/richedit.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QtMath>
 
@@ -278,7 +276,7 @@ void TRichEdit::endFormatting()
     m_selection = QTextCursor();
 }
 
-void TRichEdit::prepareFirstShowing()
+void TRichEdit::layOutAhead()
 {
     if (m_shown || wordWrap())
         return;
@@ -287,11 +285,6 @@ void TRichEdit::prepareFirstShowing()
     if (document()->pageSize().isNull())
         setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
     document()->documentLayout()->documentSize();
-    // Qt renders a glyph the first time it is drawn and keeps it for every later drawing,
-    // whatever the painter draws on; so the page is drawn once onto a single pixel.
-    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&nowhere);
-    document()->drawContents(&painter, QRectF(QPointF(0, 0), viewport()->size()));
 }
 
 void TRichEdit::beginUpdate()

@@ -76,10 +76,9 @@ public:
     void beginFormatting();
     void endFormatting();
 
-    // Does ahead what the first showing would do while the user waits: lays the text out
-    // and renders the glyphs of its first page. Only when the lines do not wrap: wrapped
-    // lines wait for the width that the showing gives the editor.
-    void prepareFirstShowing();
+    // Lays the text out ahead, as the first showing would while the user waits. Only when
+    // the lines do not wrap: wrapped lines wait for the width the showing gives the editor.
+    void layOutAhead();
 
     // Stops repainting until endUpdate, which announces a change.
     void beginUpdate();

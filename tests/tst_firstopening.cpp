@@ -177,18 +177,33 @@ void tst_FirstOpening::pressBeforeThePreparationStaysAsItWas()
     const ViewerState typed = viewerState();
     QVERIFY(typed.down > 0);
     QVERIFY(typed.undo);
+    QVERIFY(typed.restore);
 
-    // The converter window has long been painted by now, and the program idle.
+    // The converter window has long been painted by now, and the program idle. A window
+    // manager may have framed the viewer meanwhile, which changes its size, not its text.
     QTest::qWait(50);
-    compare(viewerState(), typed);
+    const ViewerState idle = viewerState();
+    QCOMPARE(idle.text, typed.text);
+    QCOMPARE(idle.selStart, typed.selStart);
+    QCOMPARE(idle.selLength, typed.selLength);
+    QCOMPARE(idle.down, typed.down);
+    QCOMPARE(idle.undo, typed.undo);
+    QCOMPARE(idle.copyCaption, typed.copyCaption);
+    QCOMPARE(idle.focus, typed.focus);
 
-    // Closed early and opened again: as it is after every closing.
+    // A preparation that comes too late finds the viewer open and leaves it as it is.
+    Form2->prepareFirstShowing();
+    QTest::qWait(20);
+    compare(viewerState(), idle);
+
+    // Closed and opened again: as it is after every closing.
     QVERIFY(Form2->close());
+    Form2->prepareFirstShowing();
     QTest::qWait(20);
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     const ViewerState reopened = viewerState();
-    QCOMPARE(reopened.text, typed.text);
+    QCOMPARE(reopened.text, idle.text);
     QCOMPARE(reopened.selStart, 0);
     QCOMPARE(reopened.selLength, 0);
     QCOMPARE(reopened.down, 0);

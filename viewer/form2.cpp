@@ -9,6 +9,7 @@
 #include "platform/finddialog.h"
 #include "platform/focus.h"
 #include "platform/fonts.h"
+#include "platform/idle.h"
 #include "platform/messagebox.h"
 #include "platform/shortcuts.h"
 #include "viewer/highlighter.h"
@@ -144,7 +145,11 @@ void TForm2::FormCreate(QObject *Sender)
 
 void TForm2::prepareFirstShowing()
 {
-    ui->re->prepareFirstShowing();
+    if (isVisible())
+        return;
+    // The layout first: drawing lays out what is not laid out yet, in the wrap mode it finds.
+    ui->re->layOutAhead();
+    drawAhead(this);
 }
 
 void TForm2::FormResize(QObject *Sender)

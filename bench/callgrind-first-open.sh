@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Counts the instructions of the show-source button's first press and of a second press
+# after closing the viewer, from the click until the viewer is painted, with callgrind on
+# the offscreen platform: once with one press, once with two, the second press being the
+# difference; and those of the viewer's preparation while the program is idle after the
+# converter window's first paint. Where the timed figures move with the machine's load,
+# these repeat.
+#
+#   bench/callgrind-first-open.sh [build folder]
+#
+# The profiles are left in first-open-1.callgrind, first-open-2.callgrind and
+# first-open-idle.callgrind in the build folder, for callgrind_annotate.
+set -euo pipefail
+build_dir=${1:-build-bench}
+
+# count <presses> <profile> <function>: the instructions inside <function>.
+count() {
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} QT_QPA_FONTDIR=/usr/share/fonts/truetype \
+        valgrind --tool=callgrind --callgrind-out-file="$2" --collect-atstart=no \
+        --toggle-collect="$3" "$build_dir/bench/bitrava_first_open_probe" "$1" >/dev/null 2>&1
+    grep -m1 -E '^summary:' "$2" | awk '{print $2}'
+}
+
+first=$(count 1 "$build_dir/first-open-1.callgrind" '*openUntilPainted*')
+both=$(count 2 "$build_dir/first-open-2.callgrind" '*openUntilPainted*')
+idle=$(count 0 "$build_dir/first-open-idle.callgrind" '*TForm2::prepareFirstShowing*')
+echo "first opening: $first instructions; opening again: $((both - first))"
+echo "preparation while idle: $idle instructions"

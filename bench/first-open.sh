@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Times the show-source button as a user meets it: in each of `runs` fresh processes, the
+# first press (a moment after the converter window has been painted) and a second press
+# after closing the viewer, each from the click until the viewer's picture is on the
+# screen. First on the offscreen platform, then on a virtual X display that this script
+# starts and stops, then on the same display under openbox when it is installed. Prints
+# the medians and the slowest run.
+#
+#   bench/first-open.sh [--check] [runs]
+#
+# runs: processes per platform (default 15, at least 5), after two warm-up runs.
+# --check: exit with status 2 when a median first opening misses its target.
+# BITRAVA_BENCH_BUILD names the build folder (default build-bench).
+set -euo pipefail
+source "$(dirname "$0")/../scripts/setup.sh"
+
+check=0
+if [ "${1:-}" = --check ]; then
+    check=1
+    shift
+fi
+runs=${1:-15}
+if ! [ "$runs" -ge 5 ] 2>/dev/null; then
+    echo "first-open: runs must be a number of at least 5" >&2
+    exit 1
+fi
+
+# The first opening until painted, in milliseconds: within one frame.
+first_target=8
+
+install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth
+build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
+configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
+probe=$build_dir/bench/bitrava_first_open_probe
+
+work=$(mktemp -d)
+display_pid=""
+window_manager_pid=""
+cleanup() {
+    for pid in $window_manager_pid $display_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+
+missed=0
+
+# measure <platform label>: warm-up, then `runs` processes; prints the figures.
+measure() {
+    local label=$1 i
+    for i in 1 2; do
+        timeout 30 "$probe" >/dev/null 2>&1
+    done
+    : >"$work/times"
+    for ((i = 0; i < runs; i++)); do
+        if ! timeout 30 "$probe" >>"$work/times" 2>"$work/err"; then
+            echo "first-open: the probe failed:" >&2
+            cat "$work/err" >&2
+            exit 1
+        fi
+    done
+    awk -v label="$label" -v runs="$runs" -v target="$first_target" '
+        function median(v, n,   i, j, t) {
+            for (i = 2; i <= n; i++)
+                for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+            return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        }
+        { first[NR] = $1; again[NR] = $2; if ($1 > worst) worst = $1; if ($2 > worst2) worst2 = $2 }
+        END {
+            f = median(first, NR) / 1000; a = median(again, NR) / 1000
+            printf "%s, %d processes\n", label, runs
+            printf "  %-28s %9s %10s\n", "", "median ms", "slowest ms"
+            printf "  %-28s %9.1f %10.1f\n", "first opening until painted", f, worst / 1000
+            printf "  %-28s %9.1f %10.1f\n", "opening again", a, worst2 / 1000
+            printf "  %-28s %9.1f %s\n", "target, first opening", target, f <= target ? "met" : "MISSED"
+            exit f <= target ? 0 : 3
+        }' "$work/times" || missed=1
+}
+
+echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
+
+QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype measure "offscreen platform"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
+display_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+if ! [ -s "$work/display" ]; then
+    echo "first-open: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=:$(head -n 1 "$work/display")
+QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform), no window manager"
+
+if command -v openbox >/dev/null 2>&1; then
+    openbox >"$work/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    sleep 0.5
+    QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform) under openbox"
+else
+    echo "openbox is not installed: no figures under a window manager"
+fi
+
+if [ "$check" = 1 ] && [ "$missed" = 1 ]; then
+    exit 2
+fi
