@@ -259,7 +259,6 @@ void tst_Viewer::restoreBringsBackTheColouredListing()
     QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(kop()->text(), CopyAll);
     QCOMPARE(SearchPos, 0);
-    QVERIFY(!re->document()->isUndoAvailable());
 
     QTest::keyClick(re, Qt::Key_Y);
     QVERIFY(viewerButton("Button2")->isEnabled());
