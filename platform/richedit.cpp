@@ -89,6 +89,13 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setHideSelection(true);
 }
 
+TRichEdit::~TRichEdit()
+{
+    // The busy cursor's end goes with the editor.
+    if (m_busy)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 void TRichEdit::setHideSelection(bool hide)
 {
     m_hideSelection = hide;

@@ -32,6 +32,7 @@ class TRichEdit : public QTextEdit
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
 public:
     explicit TRichEdit(QWidget *parent = nullptr);
+    ~TRichEdit() override;
 
     bool hideSelection() const { return m_hideSelection; }
     void setHideSelection(bool hide);
