@@ -5,16 +5,21 @@
 #include "bench/firstpaintquitter.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
-// The floor that Qt itself sets: an empty window of the converter window's client size,
-// shown, painted once and closed. Bitrava's start-up is measured against this.
+// The floor that Qt itself sets: a window of the converter window's client size holding
+// one label, shown, painted once and closed. A window that draws text loads a font and
+// renders glyphs, as any window of a program does; Bitrava's start-up is measured
+// against this.
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bitrava "));
     window.setFixedSize(295, 310);
+    QLabel label(QStringLiteral("Dual: 00000000"), &window);
+    label.move(47, 146);
     FirstPaintQuitter quitter(&window);
     window.show();
     return application.exec();

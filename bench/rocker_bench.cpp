@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 namespace {
 
 // SetEnabled with the value the control already has does nothing but compose both pictures;
@@ -32,14 +34,18 @@ void BuildImagesOfNewLooks(benchmark::State &state)
 {
     constexpr int colours = TRockerL::rckYellow + 1;
     TRockerL rocker;
-    const int before = rocker.Compositions();
     int pair = 0;
+    std::int64_t compositions = 0;
     for (auto _ : state) {
-        rocker.setColorOff(TRockerL::TRckColor(pair % colours));
-        rocker.setColorOn(TRockerL::TRckColor(pair / colours % colours));
+        const auto off = TRockerL::TRckColor(pair % colours);
+        const auto on = TRockerL::TRckColor(pair / colours % colours);
+        // A setter composes when the colour changes.
+        compositions += int(off != rocker.ColorOff()) + int(on != rocker.ColorOn());
+        rocker.setColorOff(off);
+        rocker.setColorOn(on);
         pair = (pair + 1) % (colours * colours);
     }
-    state.SetItemsProcessed(rocker.Compositions() - before);
+    state.SetItemsProcessed(compositions);
 }
 BENCHMARK(BuildImagesOfNewLooks)->Unit(benchmark::kMicrosecond);
 

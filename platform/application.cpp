@@ -5,11 +5,11 @@
 #include "platform/application.h"
 
 #include "platform/form.h"
-#include "platform/framegeometry.h"
+#include "platform/messagebox.h"
+#include "platform/translations.h"
 
 #include <QIcon>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPixmap>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -21,6 +21,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Lets the desktop match the windows with the installed menu entry.
     setDesktopFileName(QStringLiteral("de.orvane.bitrava"));
+    installQtGermanTranslation(this);
 }
 
 TApplication::~TApplication()
@@ -78,18 +79,9 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
+        showErrorMessage(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unbekannter Fehler"));
+        showErrorMessage(QStringLiteral("Unbekannter Fehler"));
     }
     return true;
-}
-
-void TApplication::ShowException(const QString &message)
-{
-    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    centreFrameOnScreenWhenShown(&box);
-    box.exec();
 }

@@ -45,8 +45,6 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    void ShowException(const QString &message);
-
 private:
     void adopt(TForm *form);
 

@@ -4,6 +4,7 @@
 
 #include "platform/finddialog.h"
 
+#include "platform/focus.h"
 #include "platform/framegeometry.h"
 
 #include <QCheckBox>
@@ -29,7 +30,6 @@ TFindDialog::TFindDialog(QWidget *parent)
     m_findText->setMaxLength(255);
     m_findText->setMinimumWidth(160);
     auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    cancel->setAutoDefault(false);
     m_findNext->setDefault(true);
     m_findNext->setEnabled(false);
 
@@ -81,8 +81,7 @@ void TFindDialog::execute()
             placeFrame(this, m_position);
         show();
     }
-    raise();
-    activateWindow();
+    bringToFront(this);
     m_findText->setFocus();
     m_findText->selectAll();
 }

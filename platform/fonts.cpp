@@ -18,30 +18,46 @@
 
 namespace {
 
-// The named Windows family where it is installed (Courier New may be), else Liberation's,
-// which has its metrics. Where that is missing too, fontconfig's choice for it stands in.
-QString familyFor(const QString &windowsFamily)
+// What stands in for a Windows font of the definitions: a family and its pixel size.
+struct StandIn
 {
-    static const QStringList installed = QFontDatabase::families();
-    const auto standIn = [&windowsFamily](const char *liberation) {
-        return installed.contains(windowsFamily, Qt::CaseInsensitive)
-                   ? windowsFamily
-                   : QString::fromLatin1(liberation);
-    };
+    QString family;
+    int pixelSize = 0;
+};
+
+// MS Sans Serif's stand-in is Inter at 5/4 of the points in pixels (10 and 13 pixels for 8
+// and 10 points): its lines are then as high as MS Sans Serif's (13 and 16 pixels) and its
+// texts about as wide, so the labels wrap and size as the definitions lay them out (measured
+// with tools/fontmeasure against the Windows font's metrics). Liberation Sans at the Windows
+// font's 11 pixels is wider and wraps the hint text onto three lines.
+// Courier New where it is installed, else Liberation Mono, which has its metrics, at its pixels.
+// Where a stand-in is missing, fontconfig's choice for it stands in.
+StandIn standInFor(const QString &windowsFamily, int points)
+{
     if (windowsFamily.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return standIn("Liberation Sans");
-    if (windowsFamily.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
-        return standIn("Liberation Mono");
+        return {QStringLiteral("Inter"), scaleValue(points, 5, 4)};
+    if (windowsFamily.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
+        static const bool installed =
+            QFontDatabase::families().contains(windowsFamily, Qt::CaseInsensitive);
+        return {installed ? windowsFamily : QStringLiteral("Liberation Mono"),
+                scaleValue(points, 96, 72)};
+    }
     return {};
+}
+
+bool isWindowsFamily(const QString &family)
+{
+    return !standInFor(family, 0).family.isEmpty();
 }
 
 // A font of a definition, named by points, as the windows use it.
 QFont mappedFont(QFont font)
 {
-    const QString family = familyFor(font.family());
-    if (!family.isEmpty())
-        font.setFamilies({family});
-    font.setPixelSize(scaleValue(font.pointSize(), 96, 72));
+    const StandIn standIn = standInFor(font.family(), font.pointSize());
+    if (!standIn.family.isEmpty())
+        font.setFamilies({standIn.family});
+    font.setPixelSize(standIn.family.isEmpty() ? scaleValue(font.pointSize(), 96, 72)
+                                               : standIn.pixelSize);
     // The windows' texts are Latin and need no shaping; Qt still shapes a script that does.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
@@ -77,7 +93,7 @@ protected:
         if (event->type() != QEvent::FontChange || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (!widget->testAttribute(Qt::WA_SetFont) || familyFor(widget->font().family()).isEmpty())
+        if (!widget->testAttribute(Qt::WA_SetFont) || !isWindowsFamily(widget->font().family()))
             return false;
         // The new font's own change has reached the widget; this one is spent.
         return mapFont(widget);

@@ -8,8 +8,9 @@ class QWidget;
 
 // Window definitions name Windows fonts ("MS Sans Serif", "Courier New") by their
 // point size at 96 dots per inch, and the windows are laid out in pixels. Gives the
-// window and every child with a font of its own that font's pixel height, whatever the
-// screen's resolution.
+// window and every child with a font of its own the family that stands in for its font,
+// at the pixel size that lays its texts out as the definition does, whatever the
+// screen's resolution; another family gets its points' pixels at 96 dots per inch.
 void mapDefinitionFonts(QWidget *form);
 
 // From now on, a Windows font given to a control is mapped as above the moment it is

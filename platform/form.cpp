@@ -4,6 +4,9 @@
 
 #include "platform/form.h"
 
+#include "platform/accessibility.h"
+#include "platform/buttons.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/framegeometry.h"
 
@@ -12,6 +15,8 @@
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
     mapDefinitionFontsAsRead();
+    pressFocusedButtonsOnEnter(this);
+    announceFormsAsWindows();
 }
 
 void TForm::setMinimumFrameSize(const QSize &outer)
@@ -25,15 +30,22 @@ void TForm::setMinimumFrameSize(const QSize &outer)
     keepMinimumFrameSize(this, outer);
 }
 
+void TForm::changeEvent(QEvent *event)
+{
+    // The definition sets the window's colours before it makes the controls, which then
+    // inherit the palette that suits them.
+    if (event->type() == QEvent::PaletteChange && !m_suitingPalette) {
+        m_suitingPalette = true;
+        suitPaletteToDefinedBackground(this);
+        m_suitingPalette = false;
+    }
+    QWidget::changeEvent(event);
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     if (m_screenCentered && !m_placed && !event->spontaneous())
-        placeAtScreenCentre(this);
+        centreFrameOnScreen(this);
     m_placed = true;
     QWidget::showEvent(event);
-}
-
-void placeAtScreenCentre(QWidget *window)
-{
-    centreFrameOnScreen(window);
 }

@@ -27,12 +27,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool m_screenCentered = false;
     bool m_placed = false;
+    bool m_suitingPalette = false;
     QSize m_minimumFrameSize;
 };
-
-// Moves the window so that its frame is centred on the primary screen.
-void placeAtScreenCentre(QWidget *window);

@@ -250,12 +250,6 @@ QSize clientSizeFor(const QSize &outer, const QMargins &frame)
     return outer.shrunkBy(frame).expandedTo(QSize(0, 0));
 }
 
-QRect clientGeometryFor(const QRect &outer, const QMargins &frame)
-{
-    return {outer.topLeft() + QPoint(frame.left(), frame.top()),
-            clientSizeFor(outer.size(), frame)};
-}
-
 QPoint centredCorner(const QRect &area, const QSize &outer)
 {
     return {area.x() + (area.width() - outer.width()) / 2,

@@ -24,9 +24,6 @@ class QWidget;
 // negative.
 QSize clientSizeFor(const QSize &outer, const QMargins &frame);
 
-// The client geometry of a window whose frame covers `outer`.
-QRect clientGeometryFor(const QRect &outer, const QMargins &frame);
-
 // The upper-left corner that centres `outer` in `area`; the halves of odd
 // differences are dropped, toward zero.
 QPoint centredCorner(const QRect &area, const QSize &outer);

@@ -66,4 +66,6 @@ void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
     fitToText(label);
+    // An empty label shows nothing; hidden, a screen reader does not announce it either.
+    label->setVisible(!text.isEmpty());
 }

@@ -9,13 +9,26 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-void ShowMessage(const QString &text)
+namespace {
+
+void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok);
+    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     // Qt would centre the client area, guessing the frame from other windows.
     centreFrameOnScreenWhenShown(&box);
     box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString &text)
+{
+    showBox(QMessageBox::NoIcon, text);
+}
+
+void showErrorMessage(const QString &text)
+{
+    showBox(QMessageBox::Critical, text);
 }

@@ -6,9 +6,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -448,6 +450,22 @@ void TRichEdit::endFormatting()
     else if (m_scrollAfterFormatting)
         scrollCaret();
     m_selection = QTextCursor();
+}
+
+void TRichEdit::prepareFirstShowing()
+{
+    if (m_shown || wordWrap())
+        return;
+    applyWordWrap();
+    // Unwrapped, the layout does not depend on the editor's size: the showing keeps it.
+    if (document()->pageSize().isNull())
+        setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+    document()->documentLayout()->documentSize();
+    // Qt renders a glyph the first time it is drawn and keeps it for every later drawing,
+    // whatever the painter draws on; so the page is drawn once onto a single pixel.
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&nowhere);
+    document()->drawContents(&painter, QRectF(QPointF(0, 0), viewport()->size()));
 }
 
 void TRichEdit::beginUpdate()

@@ -91,6 +91,11 @@ public:
     void beginFormatting();
     void endFormatting();
 
+    // Does ahead what the first showing would do while the user waits: lays the text out
+    // and renders the glyphs of its first page. Only when the lines do not wrap: wrapped
+    // lines wait for the width that the showing gives the editor.
+    void prepareFirstShowing();
+
     // Stops repainting until endUpdate, which announces a change.
     void beginUpdate();
     void endUpdate();

@@ -4,53 +4,21 @@
 
 #include "rocker/imageoperations.h"
 
-#include "platform/bitmaps.h"
-#include "platform/canvas.h"
+#include "rocker/bitmaps.h"
+#include "rocker/canvas.h"
 
 #include <QImage>
 
 #include <algorithm>
-#include <cstring>
 
-// The composition mirrors its 24-bit work bitmap up to three times: in place, that costs
-// neither an allocation nor a copy of the picture. Other formats take Qt's way.
 void MirrorHorizontal(QImage &bitmap)
 {
-    if (bitmap.format() != QImage::Format_RGB888) {
-        bitmap = bitmap.mirrored(true, false);
-        return;
-    }
-    const int w = bitmap.width();
-    const qsizetype stride = bitmap.bytesPerLine();
-    uchar *row = bitmap.bits();
-    for (int y = 0; y < bitmap.height(); ++y, row += stride) {
-        for (int left = 0, right = w - 1; left < right; ++left, --right)
-            std::swap_ranges(row + 3 * left, row + 3 * left + 3, row + 3 * right);
-    }
+    bitmap = bitmap.mirrored(true, false);
 }
 
 void MirrorVertical(QImage &bitmap)
 {
-    if (bitmap.format() != QImage::Format_RGB888) {
-        bitmap = bitmap.mirrored(false, true);
-        return;
-    }
-    const qsizetype bytes = 3 * qsizetype(bitmap.width());
-    const qsizetype stride = bitmap.bytesPerLine();
-    uchar *const bits = bitmap.bits();
-    // Whole rows change places, a piece of a row at a time through a buffer.
-    uchar buffer[256];
-    for (int top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom) {
-        for (qsizetype done = 0; done < bytes; done += qsizetype(sizeof buffer)) {
-            const std::size_t length =
-                std::size_t(std::min(bytes - done, qsizetype(sizeof buffer)));
-            uchar *upper = bits + top * stride + done;
-            uchar *lower = bits + bottom * stride + done;
-            std::memcpy(buffer, upper, length);
-            std::memcpy(upper, lower, length);
-            std::memcpy(lower, buffer, length);
-        }
-    }
+    bitmap = bitmap.mirrored(false, true);
 }
 
 void Transpose(QImage &bitmap)

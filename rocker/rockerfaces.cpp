@@ -4,8 +4,8 @@
 
 #include "rocker/rockerl.h"
 
-#include "platform/bitmaps.h"
-#include "platform/canvas.h"
+#include "rocker/bitmaps.h"
+#include "rocker/canvas.h"
 #include "rocker/imageoperations.h"
 
 #include <tuple>
@@ -87,20 +87,19 @@ CompositionCache &compositionCache()
 
 void TRockerL::BuildImages()
 {
-    const int Width = width();
-    const int Height = height();
-    if (Width == 0)
+    const int w = width();
+    const int h = height();
+    if (w == 0)
         return;
-    ++m_Compositions;
-    const int W3 = Width - 3;
-    const int H3 = Height - 3;
-    const int E = m_LedExtent;
+    const int w3 = w - 3;
+    const int h3 = h - 3;
+    const int ledExtent = m_LedExtent;
 
     // The control's own Enabled, not the one it inherits from a disabled parent.
     const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
 
-    const Look look{Width,        Height,  E,        m_Kind,        m_Size,      m_LED,
-                    m_LEDLeftTop, enabled, m_Switch, m_OffFaceName, m_OnFaceName};
+    const Look look{w,       h,        ledExtent,     m_Kind,      m_Size, m_LED, m_LEDLeftTop,
+                    enabled, m_Switch, m_OffFaceName, m_OnFaceName};
     if (const Composition *done = compositionCache().find(look)) {
         m_FaceImages[rckOff] = done->faces[rckOff];
         m_FaceImages[rckOn] = done->faces[rckOn];
@@ -121,26 +120,26 @@ void TRockerL::BuildImages()
     for (QImage &face : m_FaceImages) {
         TCanvas canvas(face);
         const auto DrawBevel = [&](int n) {
-            canvas.line(QPoint(3, n), QPoint(W3, n));
-            canvas.line(QPoint(n, 3), QPoint(n, H3));
+            canvas.line(QPoint(3, n), QPoint(w3, n));
+            canvas.line(QPoint(n, 3), QPoint(n, h3));
         };
         if (m_LED) {
             canvas.setBrushColor(ledSectionColor);
-            canvas.fillRect(rectLTRB(0, 0, Width, Height));
+            canvas.fillRect(rectLTRB(0, 0, w, h));
         }
         m_WorkBitmap = loadBitmapResource(QStringLiteral("liol"));
         canvas.draw(QPoint(0, 0), m_WorkBitmap);
         MirrorHorizontal(m_WorkBitmap);
-        canvas.draw(QPoint(W3, 0), m_WorkBitmap);
+        canvas.draw(QPoint(w3, 0), m_WorkBitmap);
         MirrorHorizontal(m_WorkBitmap);
         MirrorVertical(m_WorkBitmap);
-        canvas.draw(QPoint(0, H3), m_WorkBitmap);
+        canvas.draw(QPoint(0, h3), m_WorkBitmap);
         m_WorkBitmap = loadBitmapResource(QStringLiteral("reul"));
-        canvas.draw(QPoint(W3, H3), m_WorkBitmap);
+        canvas.draw(QPoint(w3, h3), m_WorkBitmap);
 
         canvas.setBrushColor(clBlack);
-        canvas.fillRect(rectLTRB(Width - 3, 3, Width, H3));
-        canvas.fillRect(rectLTRB(3, H3, W3, Height));
+        canvas.fillRect(rectLTRB(w - 3, 3, w, h3));
+        canvas.fillRect(rectLTRB(3, h3, w3, h));
 
         canvas.setPenColor(clBlack);
         DrawBevel(2);
@@ -148,7 +147,7 @@ void TRockerL::BuildImages()
         DrawBevel(0);
         canvas.setPenColor(middleBevelColor);
         DrawBevel(1);
-        // Paint draws the picture with its colour key (platform/bitmaps.h): that is what
+        // Paint draws the picture with its colour key (rocker/bitmaps.h): that is what
         // marks it transparent.
     }
 
@@ -163,26 +162,26 @@ void TRockerL::BuildImages()
         QPoint ledAt;
         if (m_Kind == rckHorizontal) {
             if (m_LEDLeftTop) {
-                faceRect = rectLTRB(E + 3, 3, W3, H3);
-                separatorFrom = QPoint(E + 2, 3);
-                separatorTo = QPoint(E + 2, H3);
+                faceRect = rectLTRB(ledExtent + 3, 3, w3, h3);
+                separatorFrom = QPoint(ledExtent + 2, 3);
+                separatorTo = QPoint(ledExtent + 2, h3);
                 ledAt = QPoint(nearEnd, across);
             } else {
-                faceRect = rectLTRB(3, 3, W3 - E, H3);
-                separatorFrom = QPoint(W3 - E, 3);
-                separatorTo = QPoint(W3 - E, H3);
+                faceRect = rectLTRB(3, 3, w3 - ledExtent, h3);
+                separatorFrom = QPoint(w3 - ledExtent, 3);
+                separatorTo = QPoint(w3 - ledExtent, h3);
                 ledAt = QPoint(farEnd, across);
             }
         } else {
             if (m_LEDLeftTop) {
-                faceRect = rectLTRB(3, E + 3, W3, H3);
-                separatorFrom = QPoint(3, E + 2);
-                separatorTo = QPoint(W3, E + 2);
+                faceRect = rectLTRB(3, ledExtent + 3, w3, h3);
+                separatorFrom = QPoint(3, ledExtent + 2);
+                separatorTo = QPoint(w3, ledExtent + 2);
                 ledAt = QPoint(across, nearEnd);
             } else {
-                faceRect = rectLTRB(3, 3, W3, H3 - E);
-                separatorFrom = QPoint(3, H3 - E);
-                separatorTo = QPoint(W3, H3 - E);
+                faceRect = rectLTRB(3, 3, w3, h3 - ledExtent);
+                separatorFrom = QPoint(3, h3 - ledExtent);
+                separatorTo = QPoint(w3, h3 - ledExtent);
                 ledAt = QPoint(across, farEnd);
             }
         }
@@ -202,11 +201,11 @@ void TRockerL::BuildImages()
     m_WorkBitmap = loadBitmapResource(enabled ? m_OnFaceName : QStringLiteral("wgrl"));
     if (m_Kind == rckVertical) {
         MirrorVertical(m_WorkBitmap);
-        m_HalfFace = (Height - m_LedExtent) / 2;
+        m_HalfFace = (h - m_LedExtent) / 2;
     } else {
         Transpose(m_WorkBitmap);
         MirrorHorizontal(m_WorkBitmap);
-        m_HalfFace = (Width - m_LedExtent) / 2;
+        m_HalfFace = (w - m_LedExtent) / 2;
     }
     DrawFace(m_FaceImages[rckOn]);
 

@@ -4,8 +4,8 @@
 
 #include "rocker/rockerl.h"
 
-#include "platform/bitmaps.h"
 #include "platform/mousecapture.h"
+#include "rocker/bitmaps.h"
 #include "rocker/rockeraccessible.h"
 
 #include <QEvent>
@@ -22,19 +22,6 @@ constexpr int smallLedExtent = 15;
 TRockerL::TRockerL(QWidget *parent) : QWidget(parent)
 {
     TDefinitionReader::enlist(this);
-    m_LEDLeftTop = true;
-    m_CursorSwitch = crHandPoint;
-    m_Kind = rckVertical;
-    m_ColorOff = rckMetal;
-    m_ColorOn = rckMetal;
-    m_LED = true;
-    m_OffFaceName = FaceResourceName(m_ColorOff);
-    m_OnFaceName = FaceResourceName(m_ColorOn);
-    m_CursorNormal = crArrow;
-    m_SavedCursorNormal = crArrow;
-    setSize(rckNormal);
-    m_Switch = rckOff;
-    m_AlwaysRespond = false;
     Rebuild();
     // Moves without a button pressed update the cursor too.
     setMouseTracking(true);
@@ -140,20 +127,8 @@ void TRockerL::setSize(TRckSize value)
     if (value == m_Size)
         return;
     m_Size = value;
-    switch (value) {
-    case rckLarge:
-        m_WidthTrim = 0;
-        m_LengthTrim = 0;
-        break;
-    case rckSmall:
-        m_WidthTrim = 13;
-        m_LengthTrim = 22;
-        break;
-    case rckNormal:
-        m_WidthTrim = 7;
-        m_LengthTrim = 12;
-        break;
-    }
+    m_WidthTrim = sizeTrims[value].width;
+    m_LengthTrim = sizeTrims[value].length;
     Rebuild();
     Repaint();
 }
@@ -189,23 +164,22 @@ void TRockerL::setChecked(bool value)
         setSwitch(rckOff);
 }
 
-void TRockerL::SetEnabled(bool value)
+void TRockerL::SetEnabled(bool Value)
 {
-    m_ownEnabled = value;
-    QWidget::setEnabled(value);
+    m_Enabled = Value;
+    QWidget::setEnabled(Value);
     BuildImages();
 }
 
 void TRockerL::changeEvent(QEvent *event)
 {
-    // Enabling through a QWidget pointer, or the property system, bypasses SetEnabled. A change
-    // that comes from the parent leaves the control's own Enabled, and so its look, alone.
+    // Qt's setEnabled, which uic's code and the property system call, is not virtual: it comes
+    // here, and only with a change. A change that comes from the parent leaves the control's
+    // own Enabled, and so its look, alone.
     if (event->type() == QEvent::EnabledChange) {
         const bool ownEnabled = !testAttribute(Qt::WA_ForceDisabled);
-        if (ownEnabled != m_ownEnabled) {
-            m_ownEnabled = ownEnabled;
-            BuildImages();
-        }
+        if (ownEnabled != m_Enabled)
+            SetEnabled(ownEnabled);
     }
     QWidget::changeEvent(event);
 }

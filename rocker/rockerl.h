@@ -102,27 +102,13 @@ public:
     bool Checked() const;
     void setChecked(bool value);
 
-    // Enables or disables the control and composes both pictures again, even when the value
-    // stays the same. setEnabled on the control does the same.
-    void SetEnabled(bool value);
-    void setEnabled(bool value) { SetEnabled(value); }
+    // Enabled, written as the framework writes it: both pictures are composed again, also when
+    // the value stays the same. A change through QWidget::setEnabled ends here too.
+    void SetEnabled(bool Value);
 
     // The cursor the control last chose for itself; crDefault until the pointer first moves
     // over it.
     TCursor Cursor() const { return m_Cursor; }
-
-    // The composed picture of a state, exactly the control's size.
-    const QImage &FaceImage(TRckSwitch state) const { return m_FaceImages[state]; }
-    // The LED picture of a state as last loaded (grey for both while disabled).
-    const QImage &LedImage(TRckSwitch state) const { return m_LedImages[state]; }
-    // Half the length of the face section along the rocker, as the last composition set it.
-    int HalfFace() const { return m_HalfFace; }
-    // Pixels along the rocker taken by the LED section and its separator line.
-    int LedExtent() const { return m_LedExtent; }
-    // How many times both pictures have been composed since construction, for diagnostics:
-    // nothing else shows that a setter composed the same pictures again. A look composed
-    // before is taken from the rockers' shared cache, and that counts too.
-    int Compositions() const { return m_Compositions; }
 
     // Whether the point, in the control's own pixels, lies in the half that a press toggles.
     bool HitTest(int X, int Y) const;
@@ -162,31 +148,45 @@ private:
     QSize fixedBounds() const;
     void setControlCursor(TCursor cursor);
 
+    struct TTrims
+    {
+        int width;
+        int length;
+    };
+    // By TRckSize: how much the short side and the long side, LED section aside, are smaller
+    // than in the large size.
+    static constexpr TTrims sizeTrims[] = {{0, 0}, {7, 12}, {13, 22}};
+
+    // The defaults of a new control: vertical, normal size, metal on both faces, off, the LED
+    // shown at the top. LedExtent and HalfFace follow from them once the constructor has
+    // composed the pictures.
     int m_HalfFace = 0;
     int m_LedExtent = 0;
-    int m_WidthTrim = 0;
-    int m_LengthTrim = 0;
-    bool m_LEDLeftTop = false;
-    bool m_LED = false;
+    int m_WidthTrim = sizeTrims[rckNormal].width;
+    int m_LengthTrim = sizeTrims[rckNormal].length;
+    bool m_LEDLeftTop = true;
+    bool m_LED = true;
     bool m_AlwaysRespond = false;
     bool m_EventOnLoad = false;
-    TCursor m_CursorSwitch = 0;
-    TCursor m_CursorNormal = 0;
-    TCursor m_SavedCursorNormal = 0;
+    TCursor m_CursorSwitch = crHandPoint;
+    TCursor m_CursorNormal = crArrow;
+    TCursor m_SavedCursorNormal = crArrow;
     QImage m_FaceImages[2];
     QImage m_LedImages[2];
-    TRckColor m_ColorOn = rckAqua;
-    TRckColor m_ColorOff = rckAqua;
+    TRckColor m_ColorOn = rckMetal;
+    TRckColor m_ColorOff = rckMetal;
     TRckSwitch m_Switch = rckOff;
-    QString m_OffFaceName;
-    QString m_OnFaceName;
-    TRckSize m_Size = rckLarge;
-    TRckKind m_Kind = rckHorizontal;
+    QString m_OffFaceName = FaceResourceName(rckMetal);
+    QString m_OnFaceName = FaceResourceName(rckMetal);
+    TRckSize m_Size = rckNormal;
+    TRckKind m_Kind = rckVertical;
     QImage m_WorkBitmap;
 
     int m_Tag = 0;
     TCursor m_Cursor = crDefault;
-    int m_Compositions = 0;
-    // The control's own Enabled, not the one it inherits from a disabled parent, as last set.
-    bool m_ownEnabled = true;
+    // The control's own Enabled as SetEnabled last wrote it; a change that differs came
+    // through QWidget::setEnabled.
+    bool m_Enabled = true;
+
+    friend class TRockerLTestAccess;
 };

@@ -10,15 +10,14 @@
 
 bool TRockerL::HitTest(int X, int Y) const
 {
-    const int E = m_LedExtent;
-    const int Lead = m_LEDLeftTop ? E : 0;
-    const int Tail = (m_LEDLeftTop ? 0 : E) + 5;
-    const int Mid = m_HalfFace + Lead;
-    const int a = m_Kind == rckVertical ? Y : X;
-    const int L = m_Kind == rckVertical ? height() : width();
+    const int lead = m_LEDLeftTop ? m_LedExtent : 0;
+    const int tail = (m_LEDLeftTop ? 0 : m_LedExtent) + 5;
+    const int mid = m_HalfFace + lead;
+    const int along = m_Kind == rckVertical ? Y : X;
+    const int length = m_Kind == rckVertical ? height() : width();
     if (m_Switch == rckOn)
-        return Lead + 5 <= a && a < Mid;
-    return Mid < a && a <= L - Tail;
+        return lead + 5 <= along && along < mid;
+    return mid < along && along <= length - tail;
 }
 
 bool TRockerL::event(QEvent *event)

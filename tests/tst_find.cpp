@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 TFindDialog *dialog()
@@ -76,8 +78,9 @@ struct Message
     bool okIsDefaultAndEscape = false;
 };
 
-// Clicks Weitersuchen; a message box that comes up is read and closed.
-Message findNext()
+// Clicks Weitersuchen, or does `press` instead; a message box that comes up is read and
+// closed.
+Message findNext(const std::function<void()> &press = {})
 {
     Message message;
     QTimer watch;
@@ -97,9 +100,25 @@ Message findNext()
         ok->click();
     });
     watch.start();
-    QTest::mouseClick(findNextButton(), Qt::LeftButton);
+    if (press)
+        press();
+    else
+        QTest::mouseClick(findNextButton(), Qt::LeftButton);
     watch.stop();
     return message;
+}
+
+Message pressF3()
+{
+    return findNext([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); });
+}
+
+// Keys reach a window's shortcuts only while it is the active window. The dialog's window
+// counts as active while the viewer is, so QWidget::activateWindow would leave it as it is.
+bool activate(QWidget *window)
+{
+    window->windowHandle()->requestActivate();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 QList<int> occurrences(const QString &text, const QString &word, bool wholeWord)
@@ -142,6 +161,10 @@ private slots:
     void closingTheDialogShrinksTheSelectionAndReopeningKeepsItsChoices();
     void escapeClosesTheDialogToo();
     void closingTheViewerClosesTheDialogAfterwards();
+    void findNextMakesTheViewerActiveAndTypingReplacesTheMatch();
+    void ctrlFOpensTheDialogAsSuchenDoes();
+    void f3BeforeAnySearchOpensTheDialog();
+    void f3FindsAgainWithTheLastTextAndChoices();
 };
 
 void tst_Find::init()
@@ -373,6 +396,94 @@ void tst_Find::closingTheViewerClosesTheDialogAfterwards()
     QTRY_VERIFY(!dialog()->isVisible());
     QVERIFY(viewerButton("Button3")->isEnabled());
     QCOMPARE(editor()->selLength(), 0);
+}
+
+void tst_Find::findNextMakesTheViewerActiveAndTypingReplacesTheMatch()
+{
+    TRichEdit *re = editor();
+    const int first = occurrences(re->toPlainText(), QStringLiteral("begin"), false).first();
+    openDialogFor(QStringLiteral("begin"));
+    QVERIFY(activate(dialog()));
+    // Return in the find field is Weitersuchen's.
+    QTest::keyClick(findTextEdit(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), Form2);
+    QCOMPARE(QApplication::focusWidget(), re);
+    QVERIFY(dialog()->isVisible());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("XYZ"));
+    QCOMPARE(re->toPlainText().mid(first, 3), QStringLiteral("XYZ"));
+    QCOMPARE(re->toPlainText().indexOf(QLatin1String("begin"), Qt::CaseInsensitive),
+             occurrences(re->toPlainText(), QStringLiteral("begin"), false).first());
+    QVERIFY(re->toPlainText().indexOf(QLatin1String("begin"), 0, Qt::CaseInsensitive) > first);
+}
+
+void tst_Find::ctrlFOpensTheDialogAsSuchenDoes()
+{
+    TRichEdit *re = editor();
+    QVERIFY(activate(Form2));
+    QTest::mouseClick(re->viewport(), Qt::LeftButton, {},
+                      re->cursorRect().center() + QPoint(0, 40));
+    QVERIFY(SearchPos > 0);
+    QTest::keyClick(re, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(dialog() && dialog()->isVisible());
+    QCOMPARE(SearchPos, 0);
+    QVERIFY(!viewerButton("Button3")->isEnabled());
+    const QRect window = Form2->frameGeometry();
+    QCOMPARE(
+        dialog()->frameGeometry().topLeft(),
+        QPoint(window.x() + Form2->width() - 400, window.y() + window.height() - Form2->height()));
+
+    // While it is open, Ctrl+F brings it to the front, as nothing else is to be done.
+    QTest::keyClicks(findTextEdit(), QStringLiteral("end"));
+    QVERIFY(activate(Form2));
+    QTest::keyClick(re, Qt::Key_F, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), dialog());
+    QCOMPARE(Form2->findChildren<TFindDialog *>().size(), 1);
+    QCOMPARE(findTextEdit()->text(), QStringLiteral("end"));
+    QVERIFY(!viewerButton("Button3")->isEnabled());
+}
+
+void tst_Find::f3BeforeAnySearchOpensTheDialog()
+{
+    QVERIFY(activate(Form2));
+    const Message message = pressF3();
+    QVERIFY(!message.shown);
+    QVERIFY(dialog() && dialog()->isVisible());
+    QVERIFY(!viewerButton("Button3")->isEnabled());
+    QCOMPARE(editor()->selLength(), 0);
+}
+
+void tst_Find::f3FindsAgainWithTheLastTextAndChoices()
+{
+    TRichEdit *re = editor();
+    const QList<int> expected = occurrences(re->toPlainText(), QStringLiteral("end"), true);
+    QVERIFY(expected.size() > 3);
+    openDialogFor(QStringLiteral("end"));
+    QTest::mouseClick(wholeWordBox(), Qt::LeftButton);
+    QTest::mouseClick(dialogControl<QPushButton>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(activate(Form2));
+
+    // Each F3 goes on from the match before, its key release notwithstanding.
+    for (int at : expected) {
+        QVERIFY(!pressF3().shown);
+        QCOMPARE(re->selStart(), at);
+        QCOMPARE(re->selText(), QStringLiteral("end"));
+    }
+    const Message end = pressF3();
+    QVERIFY(end.shown);
+    QCOMPARE(end.text, QStringLiteral("Bis zum Ende durchsucht"));
+    QCOMPARE(re->selLength(), 0);
+    QVERIFY(activate(Form2));
+    QVERIFY(!pressF3().shown);
+    QCOMPARE(re->selStart(), expected.first());
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(viewerButton("Button3")->isEnabled());
+
+    // Any other key released in the editor still sets the search back to the match.
+    QTest::keyRelease(re, Qt::Key_Shift);
+    QVERIFY(!pressF3().shown);
+    QCOMPARE(re->selStart(), expected.first());
 }
 
 int main(int argc, char **argv)

@@ -53,7 +53,6 @@ void tst_FrameGeometry::clientGeometryLeavesTheFrameOutside()
     QFETCH(QRect, outer);
     QFETCH(QMargins, frame);
     QFETCH(QRect, client);
-    QCOMPARE(clientGeometryFor(outer, frame), client);
     QCOMPARE(clientSizeFor(outer.size(), frame), client.size());
     if (client.height() > 0)
         QCOMPARE(client.marginsAdded(frame), outer);

@@ -5,6 +5,7 @@
 #include "platform/definitionreader.h"
 #include "platform/scaleby.h"
 #include "rocker/rockerl.h"
+#include "rocker/rockertestaccess.h"
 #include "rockershape.h"
 
 #include <QAccessible>
@@ -119,6 +120,45 @@ private:
 
 using Change = std::function<void(TRockerL &)>;
 
+// Paints both pictures of the rocker over with one colour, so that a test sees whether a
+// setter composed them again.
+const QColor spoiled(0xff, 0x00, 0xff);
+
+void spoilPictures(TRockerL &rocker)
+{
+    for (const R::TRckSwitch state : {R::rckOff, R::rckOn})
+        TRockerLTestAccess::faceImageToSpoil(rocker, state).fill(spoiled);
+}
+
+// Whether both pictures are still the ones spoilPictures() left.
+bool picturesSpoiled(const TRockerL &rocker)
+{
+    for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+        const QImage &picture = TRockerLTestAccess::faceImage(rocker, state);
+        if (picture.pixelColor(picture.width() / 2, picture.height() / 2) != spoiled)
+            return false;
+    }
+    return true;
+}
+
+// Whether both pictures are what a new control composes for the same look and state.
+bool picturesComposedFor(const TRockerL &rocker)
+{
+    TRockerL fresh;
+    fresh.setSize(rocker.Size());
+    fresh.setKind(rocker.Kind());
+    fresh.setLED(rocker.LED());
+    fresh.setLEDLeftTop(rocker.LEDLeftTop());
+    fresh.setColorOff(rocker.ColorOff());
+    fresh.setColorOn(rocker.ColorOn());
+    fresh.setSwitch(rocker.Switch());
+    fresh.SetEnabled(!rocker.testAttribute(Qt::WA_ForceDisabled));
+    return TRockerLTestAccess::faceImage(rocker, R::rckOff) ==
+               TRockerLTestAccess::faceImage(fresh, R::rckOff) &&
+           TRockerLTestAccess::faceImage(rocker, R::rckOn) ==
+               TRockerLTestAccess::faceImage(fresh, R::rckOn);
+}
+
 // Gives both rockers the main window's shape and logs, by name, every move and release that
 // reaches them; with `showHeld` a move made with the left button held says so.
 void logMovesAndReleases(QStringList &calls, TRockerL *first, TRockerL *second, bool showHeld)
@@ -215,11 +255,10 @@ void tst_Rocker::newControlIsNormalVerticalMetalOffWithLedAtTop()
     QVERIFY(!rocker.EventOnLoad());
     QVERIFY(!rocker.OnChange);
     QCOMPARE(rocker.Cursor(), crDefault);
-    QCOMPARE(rocker.LedExtent(), 19);
-    QCOMPARE(rocker.HalfFace(), 19);
+    QCOMPARE(TRockerLTestAccess::halfFace(rocker), 19);
     QVERIFY(!rocker.isReading());
-    QCOMPARE(rocker.FaceImage(R::rckOff).size(), QSize(26, 58));
-    QCOMPARE(rocker.FaceImage(R::rckOn).size(), QSize(26, 58));
+    QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).size(), QSize(26, 58));
+    QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOn).size(), QSize(26, 58));
 }
 
 void tst_Rocker::geometryFollowsSizeKindAndLed_data()
@@ -261,12 +300,11 @@ void tst_Rocker::geometryFollowsSizeKindAndLed()
         TRockerL rocker;
         shape(rocker, {size, kind, led, ledLeftTop});
         QCOMPARE(rocker.size(), expected);
-        QCOMPARE(rocker.LedExtent(), ledExtent);
-        QCOMPARE(rocker.FaceImage(R::rckOff).size(), expected);
-        QCOMPARE(rocker.FaceImage(R::rckOn).size(), expected);
-        QCOMPARE(rocker.FaceImage(R::rckOff).format(), QImage::Format_RGB888);
+        QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).size(), expected);
+        QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOn).size(), expected);
+        QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).format(), QImage::Format_RGB888);
         const int along = kind == R::rckVertical ? expected.height() : expected.width();
-        QCOMPARE(rocker.HalfFace(), (along - ledExtent) / 2);
+        QCOMPARE(TRockerLTestAccess::halfFace(rocker), (along - ledExtent) / 2);
     }
 }
 
@@ -313,7 +351,7 @@ void tst_Rocker::otherSizesEndWithTheTableSize()
             break;
         }
         QCOMPARE(rocker->size(), QSize(58, 26));
-        QCOMPARE(rocker->FaceImage(R::rckOff).size(), QSize(58, 26));
+        QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff).size(), QSize(58, 26));
     }
 }
 
@@ -392,50 +430,61 @@ void tst_Rocker::alwaysRespondCopiesAndRestoresCursorNormal()
 void tst_Rocker::cursorSettersOnlyStore()
 {
     TRockerL rocker;
-    const int compositions = rocker.Compositions();
+    spoilPictures(rocker);
     rocker.setCursorNormal(crCross);
     rocker.setCursorSwitch(crHelp);
     rocker.setCursorSwitch(crHelp);
     QCOMPARE(rocker.CursorNormal(), crCross);
     QCOMPARE(rocker.CursorSwitch(), crHelp);
     QCOMPARE(rocker.Cursor(), crDefault);
-    QCOMPARE(rocker.Compositions(), compositions);
+    QVERIFY(picturesSpoiled(rocker));
 }
 
 void tst_Rocker::settersComposeOnlyOnChange_data()
 {
     QTest::addColumn<Change>("change");
-    QTest::addColumn<int>("compositions");
-    QTest::newRow("ColorOn same") << Change([](TRockerL &r) { r.setColorOn(R::rckMetal); }) << 0;
-    QTest::newRow("ColorOn other") << Change([](TRockerL &r) { r.setColorOn(R::rckRed); }) << 1;
-    QTest::newRow("ColorOff same") << Change([](TRockerL &r) { r.setColorOff(R::rckMetal); }) << 0;
-    QTest::newRow("ColorOff other") << Change([](TRockerL &r) { r.setColorOff(R::rckAqua); }) << 1;
-    QTest::newRow("Switch same") << Change([](TRockerL &r) { r.setSwitch(R::rckOff); }) << 0;
-    QTest::newRow("Switch other") << Change([](TRockerL &r) { r.setSwitch(R::rckOn); }) << 1;
-    QTest::newRow("Kind same") << Change([](TRockerL &r) { r.setKind(R::rckVertical); }) << 0;
-    QTest::newRow("Kind other") << Change([](TRockerL &r) { r.setKind(R::rckHorizontal); }) << 1;
-    QTest::newRow("Size same") << Change([](TRockerL &r) { r.setSize(R::rckNormal); }) << 0;
-    QTest::newRow("Size other") << Change([](TRockerL &r) { r.setSize(R::rckSmall); }) << 1;
-    QTest::newRow("LED same") << Change([](TRockerL &r) { r.setLED(true); }) << 0;
-    QTest::newRow("LED other") << Change([](TRockerL &r) { r.setLED(false); }) << 1;
-    QTest::newRow("LEDLeftTop same") << Change([](TRockerL &r) { r.setLEDLeftTop(true); }) << 0;
-    QTest::newRow("LEDLeftTop other") << Change([](TRockerL &r) { r.setLEDLeftTop(false); }) << 1;
-    QTest::newRow("AlwaysRespond") << Change([](TRockerL &r) { r.setAlwaysRespond(true); }) << 0;
-    QTest::newRow("moved") << Change([](TRockerL &r) { r.move(40, 40); }) << 0;
-    QTest::newRow("Enabled same") << Change([](TRockerL &r) { r.SetEnabled(true); }) << 1;
-    QTest::newRow("Enabled other") << Change([](TRockerL &r) { r.SetEnabled(false); }) << 1;
+    QTest::addColumn<bool>("composes");
+    QTest::newRow("ColorOn same") << Change([](TRockerL &r) { r.setColorOn(R::rckMetal); })
+                                  << false;
+    QTest::newRow("ColorOn other") << Change([](TRockerL &r) { r.setColorOn(R::rckRed); }) << true;
+    QTest::newRow("ColorOff same")
+        << Change([](TRockerL &r) { r.setColorOff(R::rckMetal); }) << false;
+    QTest::newRow("ColorOff other")
+        << Change([](TRockerL &r) { r.setColorOff(R::rckAqua); }) << true;
+    QTest::newRow("Switch same") << Change([](TRockerL &r) { r.setSwitch(R::rckOff); }) << false;
+    QTest::newRow("Switch other") << Change([](TRockerL &r) { r.setSwitch(R::rckOn); }) << true;
+    QTest::newRow("Kind same") << Change([](TRockerL &r) { r.setKind(R::rckVertical); }) << false;
+    QTest::newRow("Kind other") << Change([](TRockerL &r) { r.setKind(R::rckHorizontal); }) << true;
+    QTest::newRow("Size same") << Change([](TRockerL &r) { r.setSize(R::rckNormal); }) << false;
+    QTest::newRow("Size other") << Change([](TRockerL &r) { r.setSize(R::rckSmall); }) << true;
+    QTest::newRow("LED same") << Change([](TRockerL &r) { r.setLED(true); }) << false;
+    QTest::newRow("LED other") << Change([](TRockerL &r) { r.setLED(false); }) << true;
+    QTest::newRow("LEDLeftTop same") << Change([](TRockerL &r) { r.setLEDLeftTop(true); }) << false;
+    QTest::newRow("LEDLeftTop other")
+        << Change([](TRockerL &r) { r.setLEDLeftTop(false); }) << true;
+    QTest::newRow("AlwaysRespond")
+        << Change([](TRockerL &r) { r.setAlwaysRespond(true); }) << false;
+    QTest::newRow("moved") << Change([](TRockerL &r) { r.move(40, 40); }) << false;
+    QTest::newRow("Enabled same") << Change([](TRockerL &r) { r.SetEnabled(true); }) << true;
+    QTest::newRow("Enabled other") << Change([](TRockerL &r) { r.SetEnabled(false); }) << true;
     QTest::newRow("setEnabled through QWidget")
-        << Change([](TRockerL &r) { static_cast<QWidget &>(r).setEnabled(false); }) << 1;
+        << Change([](TRockerL &r) { static_cast<QWidget &>(r).setEnabled(false); }) << true;
+    // What uic writes for a rocker that its definition disables.
+    QTest::newRow("setEnabled as uic calls it")
+        << Change([](TRockerL &r) { r.setEnabled(false); }) << true;
 }
 
 void tst_Rocker::settersComposeOnlyOnChange()
 {
     QFETCH(Change, change);
-    QFETCH(int, compositions);
+    QFETCH(bool, composes);
     TRockerL rocker;
-    const int before = rocker.Compositions();
+    spoilPictures(rocker);
     change(rocker);
-    QCOMPARE(rocker.Compositions() - before, compositions);
+    if (composes)
+        QVERIFY(picturesComposedFor(rocker));
+    else
+        QVERIFY(picturesSpoiled(rocker));
 }
 
 void tst_Rocker::lookSettersRepaintAtOnce_data()
@@ -477,34 +526,46 @@ void tst_Rocker::setEnabledComposesEvenForTheSameValue()
     auto *rocker = new TRockerL(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const int before = rocker->Compositions();
+    QCoreApplication::processEvents();
+    EventLog events(rocker);
+    spoilPictures(*rocker);
     rocker->SetEnabled(true);
-    QCOMPARE(rocker->Compositions(), before + 1);
+    QVERIFY(picturesComposedFor(*rocker));
+    // The same value repaints nothing, not even later.
+    QCoreApplication::processEvents();
+    QCOMPARE(events.paints, 0);
     rocker->SetEnabled(false);
     QVERIFY(!rocker->isEnabled());
-    QCOMPARE(rocker->Compositions(), before + 2);
-    // A disabled parent leaves the control's own look alone and composes nothing.
+    QVERIFY(picturesComposedFor(*rocker));
+    const QImage greyFace = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
+    // A change is repainted from the event loop, with the new look.
+    QCOMPARE(events.paints, 0);
+    QTRY_COMPARE(events.paints, 1);
+    QCOMPARE(rocker->grab().toImage().convertToFormat(QImage::Format_RGB888).pixel(13, 20),
+             greyFace.pixel(13, 20));
+
+    // A disabled parent leaves the control's own look alone.
     rocker->SetEnabled(true);
-    const QImage colourFace = rocker->FaceImage(R::rckOff);
-    const int beforeParent = rocker->Compositions();
+    const QImage colourFace = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
+    QVERIFY(colourFace != greyFace);
     form.setEnabled(false);
     QVERIFY(!rocker->isEnabled());
-    QCOMPARE(rocker->FaceImage(R::rckOff), colourFace);
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), colourFace);
     form.setEnabled(true);
-    QCOMPARE(rocker->Compositions(), beforeParent);
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), colourFace);
     // Nor does enabling or disabling the parent of a control that is disabled itself.
     rocker->SetEnabled(false);
-    const QImage greyFace = rocker->FaceImage(R::rckOff);
-    const int beforeDisabledParent = rocker->Compositions();
     form.setEnabled(false);
     form.setEnabled(true);
     QVERIFY(!rocker->isEnabled());
-    QCOMPARE(rocker->FaceImage(R::rckOff), greyFace);
-    QCOMPARE(rocker->Compositions(), beforeDisabledParent);
-    // Enabled again through a QWidget pointer, the control takes on its colours once more.
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), greyFace);
+    // Enabled again through a QWidget pointer, the control takes on its colours once more,
+    // and SetEnabled with that value afterwards still composes.
     static_cast<QWidget *>(rocker)->setEnabled(true);
-    QCOMPARE(rocker->Compositions(), beforeDisabledParent + 1);
-    QCOMPARE(rocker->FaceImage(R::rckOff), colourFace);
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), colourFace);
+    spoilPictures(*rocker);
+    rocker->SetEnabled(true);
+    QVERIFY(picturesComposedFor(*rocker));
 }
 
 void tst_Rocker::readingTakesStoredPropertiesThenLoaded_data()
@@ -555,7 +616,7 @@ void tst_Rocker::readingTakesStoredPropertiesThenLoaded()
     QCOMPARE(rocker->Switch(), stored);
     QCOMPARE(rocker->geometry(), QRect(8, 16, 26, 58));
     // The pictures were composed for the stored state while reading.
-    const QImage &picture = rocker->FaceImage(stored);
+    const QImage &picture = TRockerLTestAccess::faceImage(*rocker, stored);
     const QColor led = picture.pixelColor(13, 45);
     QCOMPARE(led.green() > led.red(), stored == R::rckOn);
     // From now on the fixed size holds, on a hidden form too.
@@ -638,8 +699,10 @@ void tst_Rocker::afterReadingEveryChangeOfBoundsEndsWithTheTableSize()
     // The pictures fit the table's size, as those of a control that was never read do.
     TRockerL plain;
     plain.setSwitch(R::rckOn);
-    QCOMPARE(rocker->FaceImage(R::rckOn), plain.FaceImage(R::rckOn));
-    QCOMPARE(rocker->FaceImage(R::rckOff), plain.FaceImage(R::rckOff));
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOn),
+             TRockerLTestAccess::faceImage(plain, R::rckOn));
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff),
+             TRockerLTestAccess::faceImage(plain, R::rckOff));
 }
 
 void tst_Rocker::readersFinishedOutOfOrderLeaveNoReaderBehind()
@@ -678,17 +741,15 @@ void tst_Rocker::widthZeroKeepsPicturesAndHalfFace()
     QWidget form;
     TDefinitionReader reader;
     auto *rocker = new TRockerL(&form);
-    const QImage off = rocker->FaceImage(R::rckOff);
-    const QImage on = rocker->FaceImage(R::rckOn);
+    const QImage off = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
+    const QImage on = TRockerLTestAccess::faceImage(*rocker, R::rckOn);
     rocker->setGeometry(QRect(0, 0, 0, 58));
     QCOMPARE(rocker->width(), 0);
-    const int compositions = rocker->Compositions();
     rocker->setSwitch(R::rckOn);
     rocker->SetEnabled(false);
-    QCOMPARE(rocker->Compositions(), compositions);
-    QCOMPARE(rocker->HalfFace(), 19);
-    QCOMPARE(rocker->FaceImage(R::rckOff), off);
-    QCOMPARE(rocker->FaceImage(R::rckOn), on);
+    QCOMPARE(TRockerLTestAccess::halfFace(*rocker), 19);
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), off);
+    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOn), on);
     reader.finish();
 }
 

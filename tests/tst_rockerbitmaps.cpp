@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/bitmaps.h"
-#include "platform/canvas.h"
+#include "rocker/bitmaps.h"
+#include "rocker/canvas.h"
 
 #include <QFile>
 #include <QPainter>

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/bitmaps.h"
+#include "rocker/bitmaps.h"
 #include "rocker/imageoperations.h"
 #include "rocker/rockerl.h"
+#include "rocker/rockertestaccess.h"
 #include "rockershape.h"
 
 #include <QTest>
@@ -183,7 +184,7 @@ void tst_RockerFaces::frameAndCorners()
     const int W = rocker.width();
     const int H = rocker.height();
     for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-        const QImage &p = rocker.FaceImage(state);
+        const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
         QCOMPARE(p.size(), rocker.size());
         const QRgb bevel[3] = {0x4C4C4C, 0xACACAC, 0x000000};
         for (int n = 0; n < 3; ++n) {
@@ -248,8 +249,9 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
     TRockerL rocker;
     shape(rocker, form);
     QCOMPARE(rocker.size(), size);
-    QCOMPARE(rocker.HalfFace(), halfFace);
-    const QImage ledBitmap = rocker.LedImage(R::rckOff);
+    QCOMPARE(TRockerLTestAccess::halfFace(rocker), halfFace);
+    static const char *const offLeds[] = {"lrgl", "lrnl", "lrkl"};
+    const QImage ledBitmap = loadBitmapResource(QLatin1String(offLeds[form.size]));
     QVERIFY(!ledBitmap.isNull());
     const QRect ledRect(led, ledBitmap.size());
     QVERIFY(ledSection.contains(ledRect));
@@ -263,7 +265,7 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
     QCOMPARE(before - after, form.size == R::rckLarge ? 1 : 0);
 
     for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-        const QImage &p = rocker.FaceImage(state);
+        const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
         for (int y = separator.top(); y <= separator.bottom(); ++y) {
             for (int x = separator.left(); x <= separator.right(); ++x)
                 QCOMPARE(rgbAt(p, x, y), 0u);
@@ -323,12 +325,13 @@ void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
     const int across = size == R::rckLarge ? 8 : size == R::rckNormal ? 6 : 5;
     const int along = size == R::rckLarge ? 52 : size == R::rckNormal ? 39 : 29;
     const QRect ledRect(QPoint(across, along), expected.size());
-    QCOMPARE(part(rocker.FaceImage(R::rckOff), ledRect), expected);
-    QCOMPARE(part(rocker.FaceImage(R::rckOn), ledRect), expected);
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect), expected);
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), ledRect), expected);
     // Enabling again brings back the coloured LED of the state.
     rocker.SetEnabled(true);
     const QString lit = (state == R::rckOn ? "lg" : "lr") + bitmap.right(2);
-    QCOMPARE(part(rocker.FaceImage(R::rckOff), ledRect), loadBitmapResource(lit));
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect),
+             loadBitmapResource(lit));
 }
 
 void tst_RockerFaces::bothPicturesCarryTheNewLedBeforeTheRepaint()
@@ -350,8 +353,9 @@ void tst_RockerFaces::bothPicturesCarryTheNewLedBeforeTheRepaint()
         {
             if (event->type() == QEvent::Paint) {
                 ++paints;
-                greenInBoth &= part(m_rocker->FaceImage(R::rckOff), m_rect) == m_green &&
-                               part(m_rocker->FaceImage(R::rckOn), m_rect) == m_green;
+                greenInBoth &=
+                    part(TRockerLTestAccess::faceImage(*m_rocker, R::rckOff), m_rect) == m_green &&
+                    part(TRockerLTestAccess::faceImage(*m_rocker, R::rckOn), m_rect) == m_green;
             }
             return false;
         }
@@ -397,8 +401,8 @@ void tst_RockerFaces::onFaceIsTurnedEndForEnd()
     };
     const QRect first = span(0.1, 0.4);
     const QRect second = span(0.6, 0.85);
-    const QImage &off = rocker.FaceImage(R::rckOff);
-    const QImage &on = rocker.FaceImage(R::rckOn);
+    const QImage &off = TRockerLTestAccess::faceImage(rocker, R::rckOff);
+    const QImage &on = TRockerLTestAccess::faceImage(rocker, R::rckOn);
     QVERIFY(brightness(off, first) > brightness(off, second) + 20);
     QVERIFY(brightness(on, span(1 - 0.4, 1 - 0.1)) > brightness(on, span(1 - 0.85, 1 - 0.6)) + 20);
     const QColor offColor = average(off, face);
@@ -435,8 +439,10 @@ void tst_RockerFaces::largeFaceIsCopiedPixelForPixel()
     rocker.setColorOn(R::rckAqua);
     const QImage orange = loadBitmapResource(QStringLiteral("worl"));
     const QImage aqua = loadBitmapResource(QStringLiteral("waql"));
-    QCOMPARE(part(rocker.FaceImage(R::rckOff), face), expectedFace(orange, form.kind, R::rckOff));
-    QCOMPARE(part(rocker.FaceImage(R::rckOn), face), expectedFace(aqua, form.kind, R::rckOn));
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), face),
+             expectedFace(orange, form.kind, R::rckOff));
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), face),
+             expectedFace(aqua, form.kind, R::rckOn));
 }
 
 void tst_RockerFaces::disabledShowsTheGreyFace()
@@ -448,13 +454,14 @@ void tst_RockerFaces::disabledShowsTheGreyFace()
     const QRect face(3, 3, 27, 45);
     const QImage grey = loadBitmapResource(QStringLiteral("wgrl"));
     rocker.SetEnabled(false);
-    QCOMPARE(part(rocker.FaceImage(R::rckOff), face),
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), face),
              expectedFace(grey, R::rckVertical, R::rckOff));
-    QCOMPARE(part(rocker.FaceImage(R::rckOn), face), expectedFace(grey, R::rckVertical, R::rckOn));
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), face),
+             expectedFace(grey, R::rckVertical, R::rckOn));
     rocker.SetEnabled(true);
-    QCOMPARE(part(rocker.FaceImage(R::rckOff), face),
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), face),
              expectedFace(loadBitmapResource(QStringLiteral("wgnl")), R::rckVertical, R::rckOff));
-    QCOMPARE(part(rocker.FaceImage(R::rckOn), face),
+    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), face),
              expectedFace(loadBitmapResource(QStringLiteral("wpkl")), R::rckVertical, R::rckOn));
 }
 
@@ -468,8 +475,8 @@ void tst_RockerFaces::aLookComposedAgainIsTheSameAndRockersKeepTheirOwn()
     };
     R first;
     giveLook(first);
-    const QImage off = first.FaceImage(R::rckOff).copy();
-    const QImage on = first.FaceImage(R::rckOn).copy();
+    const QImage off = TRockerLTestAccess::faceImage(first, R::rckOff).copy();
+    const QImage on = TRockerLTestAccess::faceImage(first, R::rckOn).copy();
 
     // Many other looks in between, more than are kept for taking again.
     R other;
@@ -481,19 +488,19 @@ void tst_RockerFaces::aLookComposedAgainIsTheSameAndRockersKeepTheirOwn()
     }
     R second;
     giveLook(second);
-    QCOMPARE(second.FaceImage(R::rckOff), off);
-    QCOMPARE(second.FaceImage(R::rckOn), on);
+    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOff), off);
+    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOn), on);
     R third;
     giveLook(third);
-    QCOMPARE(third.FaceImage(R::rckOff), off);
-    QCOMPARE(third.FaceImage(R::rckOn), on);
+    QCOMPARE(TRockerLTestAccess::faceImage(third, R::rckOff), off);
+    QCOMPARE(TRockerLTestAccess::faceImage(third, R::rckOn), on);
 
     // Composing a new look draws into the third rocker's pictures only.
     third.setSwitch(R::rckOn);
-    QVERIFY(third.FaceImage(R::rckOff) != off);
-    QCOMPARE(second.FaceImage(R::rckOff), off);
-    QCOMPARE(second.FaceImage(R::rckOn), on);
-    QCOMPARE(first.FaceImage(R::rckOff), off);
+    QVERIFY(TRockerLTestAccess::faceImage(third, R::rckOff) != off);
+    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOff), off);
+    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOn), on);
+    QCOMPARE(TRockerLTestAccess::faceImage(first, R::rckOff), off);
 }
 
 void tst_RockerFaces::withoutLedNothingOfTheLedSectionShows_data()
@@ -512,10 +519,9 @@ void tst_RockerFaces::withoutLedNothingOfTheLedSectionShows()
         TRockerL rocker;
         shape(rocker, form);
         rocker.setLEDLeftTop(ledLeftTop);
-        QVERIFY(rocker.LedExtent() == 0);
         const QRect face(3, 3, rocker.width() - 6, rocker.height() - 6);
         for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-            const QImage &p = rocker.FaceImage(state);
+            const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
             for (int y = 0; y < p.height(); ++y) {
                 for (int x = 0; x < p.width(); ++x) {
                     QVERIFY(rgbAt(p, x, y) != 0x525252u);
@@ -542,7 +548,7 @@ void tst_RockerFaces::pureWhiteOnlyInTheOuterCorners()
                 const int W = rocker.width();
                 const int H = rocker.height();
                 for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-                    const QImage &p = rocker.FaceImage(state);
+                    const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
                     for (int y = 0; y < H; ++y) {
                         for (int x = 0; x < W; ++x) {
                             const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
@@ -595,7 +601,7 @@ void tst_RockerFaces::onlyTheOuterCornersLetTheParentShow()
     rocker->SetEnabled(enabled);
     rocker->setSwitch(state);
     const QImage screen = parent.grab().toImage().convertToFormat(QImage::Format_RGB888);
-    const QImage &picture = rocker->FaceImage(state);
+    const QImage &picture = TRockerLTestAccess::faceImage(*rocker, state);
     const int W = rocker->width();
     const int H = rocker->height();
     for (int y = 0; y < H; ++y) {
@@ -629,7 +635,7 @@ void tst_RockerFaces::shrinkingAveragesTheFace()
     shape(rocker, {R::rckNormal, R::rckVertical, true, false});
     rocker.setColorOff(color);
     const QImage face = loadBitmapResource(TRockerL::FaceResourceName(color));
-    const QImage &picture = rocker.FaceImage(R::rckOff);
+    const QImage &picture = TRockerLTestAccess::faceImage(rocker, R::rckOff);
     const QSize faceSize(20, 33);
     const int tolerance = 6;
     // Down the middle of the face, where the dark line at the top, the end of the lower part

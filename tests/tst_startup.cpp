@@ -121,7 +121,7 @@ void tst_Startup::creatingTheWindowsLeavesTheApplicationFontAsItWas()
     QCOMPARE(box.font(), m_applicationFont);
     auto *field = Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"));
     QVERIFY(field);
-    QCOMPARE(field->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(field->font().family(), QStringLiteral("Inter"));
 }
 
 void tst_Startup::bothWindowsCarryTheProgramIcon()

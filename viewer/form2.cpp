@@ -7,8 +7,10 @@
 #include "platform/application.h"
 #include "platform/definitionreader.h"
 #include "platform/finddialog.h"
+#include "platform/focus.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/shortcuts.h"
 #include "viewer/highlighter.h"
 
 #include "ui_form2.h"
@@ -86,6 +88,10 @@ TForm2::TForm2(QWidget *parent)
     connect(ui->kop, &QAction::triggered, this, [this] { kopClick(ui->kop); });
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
     connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
+    // Their key releases reach no control: the release of F3 in the editor would set the
+    // search back to the match it has just found.
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findShortcut(); });
+    addShortcut(this, QKeySequence(Qt::Key_F3), [this] { findNextShortcut(); });
     reader.finish();
 }
 
@@ -135,6 +141,11 @@ void TForm2::FormCreate(QObject *Sender)
     ui->re->setInsertAttributes(ListingTextColor, {});
     HighlightListing(ui->re);
     ui->Button2->setEnabled(false);
+}
+
+void TForm2::prepareFirstShowing()
+{
+    ui->re->prepareFirstShowing();
 }
 
 void TForm2::FormResize(QObject *Sender)
@@ -250,11 +261,32 @@ void TForm2::FindDialog1Find(QObject *Sender)
         ShowMessage(QStringLiteral("Bis zum Ende durchsucht"));
         ui->re->setSelLength(0);
     } else {
-        ui->re->setFocus();
+        focusControl(ui->re);
         ui->re->setSelStart(found);
         ui->re->setSelLength(text.size());
         SearchPos = found + 1;
     }
+}
+
+void TForm2::findShortcut()
+{
+    // As the Suchen button does; while the dialog is open, the button is disabled and the
+    // dialog only comes to the front.
+    if (ui->Button3->isEnabled())
+        Button3Click(ui->Button3);
+    else if (FindDialog1)
+        FindDialog1->execute();
+}
+
+void TForm2::findNextShortcut()
+{
+    // Before anything has been searched for there is nothing to find again: the dialog asks
+    // what to find.
+    if (!FindDialog1 || FindDialog1->findText().isEmpty()) {
+        findShortcut();
+        return;
+    }
+    FindDialog1Find(FindDialog1);
 }
 
 void TForm2::FindDialog1Close(QObject *Sender)

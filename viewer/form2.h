@@ -40,6 +40,10 @@ public:
     void FindDialog1Find(QObject *Sender);
     void FindDialog1Close(QObject *Sender);
 
+    // Does ahead, while the window is hidden, what its first showing would do while the
+    // user waits.
+    void prepareFirstShowing();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -47,6 +51,9 @@ protected:
 
 private:
     void UpdateCopyCaption();
+    // Ctrl+F and F3.
+    void findShortcut();
+    void findNextShortcut();
     QMenu *popupMenu();
     TFindDialog *findDialog();
 

@@ -25,35 +25,35 @@ int FormatOccurrences(TRichEdit *Editor, const QString &Word, int StartPos, TCol
                       TFontStyles Style, TSearchTypes Options, int MaxCount, bool WholeWordSelect)
 {
     TFormattingBracket bracket(*Editor);
-    const int TextLen = Editor->textLength();
-    const int WordLen = Word.size();
-    int Count = 0;
-    int Prev = -1;
-    int Remaining = MaxCount;
-    int Pos = StartPos;
+    const int textLen = Editor->textLength();
+    const int wordLen = Word.size();
+    int count = 0;
+    int prev = -1;
+    int remaining = MaxCount;
+    int pos = StartPos;
     for (;;) {
-        const int Found = Editor->findText(Word, Pos, TextLen - Pos, Options);
-        if (Found < 0)
-            return Count;
+        const int found = Editor->findText(Word, pos, textLen - pos, Options);
+        if (found < 0)
+            return count;
         if (WholeWordSelect) {
-            Editor->setSelStart(Editor->wordStartLeft(Found + 1));
+            Editor->setSelStart(Editor->wordStartLeft(found + 1));
             const int start = Editor->selStart();
             Editor->setSelLength(Editor->nextWordStart(start) - start);
         } else {
-            Editor->setSelStart(Found);
-            Editor->setSelLength(WordLen);
+            Editor->setSelStart(found);
+            Editor->setSelLength(wordLen);
         }
         // Two matches inside one word select the same word; it counts once.
-        if (Editor->selStart() != Prev) {
+        if (Editor->selStart() != prev) {
             Editor->setSelAttributes(Color, Style);
-            ++Count;
+            ++count;
         }
-        Prev = Editor->selStart();
-        if (Remaining > 0)
-            --Remaining;
-        if (Remaining == 0)
-            return Count;
-        Pos = Found + WordLen;
+        prev = Editor->selStart();
+        if (remaining > 0)
+            --remaining;
+        if (remaining == 0)
+            return count;
+        pos = found + wordLen;
     }
 }
 

@@ -60,6 +60,10 @@ class MainWindow:
         return self.label_at(47, 145).name
 
     def addition_text(self):
+        """The breakdown; while it is empty its label is hidden, so that nobody hears it."""
+        labels = self._controls(("label",))
+        if any(node.name == "" and not self.program.is_showing(node) for node in labels):
+            return ""
         return self.label_at(47, 115).name
 
     def reset_button(self):

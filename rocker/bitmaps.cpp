@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/bitmaps.h"
+#include "rocker/bitmaps.h"
 
 #include <QPainter>
 #include <QResource>
@@ -39,22 +39,15 @@ QImage decode24BitBitmap(const QByteArray &data)
         data.size() - qsizetype(pixelsAt) < stride * rows)
         return QImage();
     QImage image(width, rows, QImage::Format_RGB888);
-    uchar *const bits = image.bits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
     for (int y = 0; y < rows; ++y) {
         // Rows are stored bottom-up unless the height is negative, pixels as blue, green, red.
         const uchar *from = bytes + pixelsAt + stride * (height > 0 ? rows - 1 - y : y);
-        uchar *to = bits + y * bytesPerLine;
-        // Four bytes at a time, turned end for end, hold one pixel's red, green and blue in
-        // their first three: each store's fourth byte is overwritten by the next pixel. The
-        // row's last pixel goes byte by byte, so that nothing is read or written past a row.
-        for (int x = 0; x + 1 < width; ++x, from += 3, to += 3) {
-            const quint32 pixel = qbswap(qFromUnaligned<quint32>(from)) >> 8;
-            qToLittleEndian(pixel, to);
+        uchar *to = image.scanLine(y);
+        for (int x = 0; x < width; ++x, from += 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
         }
-        to[0] = from[2];
-        to[1] = from[1];
-        to[2] = from[0];
     }
     return image;
 }
@@ -68,7 +61,7 @@ QImage loadBitmapResource(const QString &name)
     const QResource resource(path);
     if (!resource.isValid())
         return QImage();
-    const QImage bitmap = decode24BitBitmap(resource.uncompressedData());
+    QImage bitmap = decode24BitBitmap(resource.uncompressedData());
     if (!bitmap.isNull())
         return bitmap;
     return QImage(path).convertToFormat(QImage::Format_RGB888);
@@ -81,27 +74,17 @@ void drawTransparent(QPainter &painter, const QPoint &topLeft, const QImage &bit
     const QImage source = bitmap.format() == QImage::Format_RGB888
                               ? bitmap
                               : bitmap.convertToFormat(QImage::Format_RGB888);
-    const int width = source.width();
-    const int height = source.height();
-    const uchar *keyPixel = source.constScanLine(height - 1);
-    const QRgb key = qRgb(keyPixel[0], keyPixel[1], keyPixel[2]);
+    const QRgb key = source.pixel(0, source.height() - 1);
     // Premultiplied, the form the raster engine blends without converting first; with alpha
     // either 0 or 255 that changes no colour.
-    QImage keyed(width, height, QImage::Format_ARGB32_Premultiplied);
-    uchar *const bits = keyed.bits();
-    const qsizetype stride = keyed.bytesPerLine();
-    const uchar *const sourceBits = source.constBits();
-    const qsizetype sourceStride = source.bytesPerLine();
-    const auto keyedColor = [key](QRgb color) { return color == key ? QRgb(0) : color; };
-    for (int y = 0; y < height; ++y) {
-        const uchar *from = sourceBits + y * sourceStride;
-        auto *to = reinterpret_cast<QRgb *>(bits + y * stride);
-        // Four bytes read at once, turned end for end, hold red, green and blue in the order
-        // of a QRgb; the row's last pixel is read byte by byte, so that no read passes the
-        // row.
-        for (int x = 0; x + 1 < width; ++x, from += 3)
-            to[x] = keyedColor(0xff000000 | (qbswap(qFromUnaligned<quint32>(from)) >> 8));
-        to[width - 1] = keyedColor(qRgb(from[0], from[1], from[2]));
+    QImage keyed(source.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        const uchar *from = source.constScanLine(y);
+        auto *to = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+        for (int x = 0; x < source.width(); ++x, from += 3) {
+            const QRgb color = qRgb(from[0], from[1], from[2]);
+            to[x] = color == key ? QRgb(0) : color;
+        }
     }
     painter.drawImage(topLeft, keyed);
 }

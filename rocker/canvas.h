@@ -25,10 +25,6 @@ public:
     // copied pixel for pixel.
     void stretchDraw(const QRect &rect, const QImage &bitmap);
 
-    // The bitmap scaled to `size` by area: each pixel the exact mean of the source pixels it
-    // covers, each weighted by how much of it it covers.
-    static QImage boxScaled(const QImage &bitmap, const QSize &size);
-
 private:
     void plot(int x, int y, QRgb color);
 

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QKeySequence>
+
+#include <functional>
+
+class QWidget;
+
+// A shortcut of the window: `handler` runs when its one key chord is pressed while the window
+// is active. The releases of the chord's keys that follow reach no control either, as its
+// press reaches none: a control that acts on key releases would otherwise take them for its
+// own, even in another window that the shortcut has just opened.
+void addShortcut(QWidget *window, const QKeySequence &keys, std::function<void()> handler);
