@@ -42,6 +42,17 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Only these events reach the field's text; the others come also while the field is
+        // being destroyed, when it is a QLineEdit no more.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
         if (watched != m_field || m_field->isReadOnly())
             return false;
         switch (event->type()) {
