@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -188,9 +189,11 @@ void TRichEdit::setInsertAttributes(TColor color, TFontStyles style)
     m_insertFormat = charFormat(color, style);
 }
 
-bool TRichEdit::fits(const QString &inserted) const
+bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
 {
-    const QTextCursor cursor = textCursor();
+    QTextCursor cursor = textCursor();
+    if (!replacingSelection)
+        cursor.clearSelection();
     const QTextDocument *text = document();
     const qint64 replaced = cursor.selectionEnd() - cursor.selectionStart();
     const qint64 length = qint64(textLength()) - replaced + inserted.size();
@@ -238,6 +241,22 @@ void TRichEdit::insertFromMimeData(const QMimeData *source)
     cursor.insertText(text, m_insertFormat);
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+void TRichEdit::dropEvent(QDropEvent *event)
+{
+    // Refused here rather than in insertFromMimeData, so that the drop is not taken: a
+    // program that offered its text to be moved then keeps it.
+    const QMimeData *data = event->mimeData();
+    const bool movedWithin = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
+    if (!isReadOnly() && data && canInsertFromMimeData(data) &&
+        !fits(plainTextOf(data), movedWithin)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        QTimer::singleShot(0, this, &TRichEdit::maxText);
+        return;
+    }
+    QTextEdit::dropEvent(event);
 }
 
 QMimeData *TRichEdit::createMimeDataFromSelection() const

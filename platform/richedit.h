@@ -114,6 +114,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
+    void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -122,7 +123,9 @@ protected:
 
 private:
     void replaceText(const QString &text);
-    bool fits(const QString &inserted) const;
+    // Whether the text stays within the bounds when `inserted` goes in at the caret, in place
+    // of the selection if it replaces it.
+    bool fits(const QString &inserted, bool replacingSelection = true) const;
     void showBusyUntilIdle();
     void holdLayoutUntilShown();
     void applyWordWrap();

@@ -101,6 +101,7 @@ private slots:
     void copiedTextIsPlainWithCrLf();
     void anInsertionPastTheBoundIsRefusedWhole_data();
     void anInsertionPastTheBoundIsRefusedWhole();
+    void aDropPastTheBoundIsNotTaken();
     void keysPastTheBoundAreRefused();
     void aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle();
     void aReplacedTextTakesNoFormatFromBefore_data();
@@ -640,6 +641,42 @@ void tst_RichEdit::anInsertionPastTheBoundIsRefusedWhole()
     // The typing before stays the last step.
     editor.undo();
     QCOMPARE(editor.toPlainText(), before.chopped(1));
+}
+
+void tst_RichEdit::aDropPastTheBoundIsNotTaken()
+{
+    TRichEdit editor;
+    editor.setWordWrap(false);
+    editor.resize(200, 100);
+    // Lines of 100 characters, two characters short of the bound.
+    const QString line = QString(99, u'x') + QStringLiteral("\n");
+    editor.setLinesText(line.repeated(TRichEdit::MaxLength / 100 - 1) + QString(98, u'x'));
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength - 2);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // A drop goes in beside the selection, not in its place.
+    editor.setSelStart(0);
+    editor.setSelLength(10);
+    QSignalSpy refusals(&editor, &TRichEdit::maxText);
+    QMimeData data;
+    data.setText(QStringLiteral("abc"));
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+    // Not taken, so a program that offered its text to be moved keeps it.
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength - 2);
+    QVERIFY(refusals.wait());
+
+    data.setText(QStringLiteral("ab"));
+    QDragEnterEvent again(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &again);
+    QDropEvent fitting(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &fitting);
+    QVERIFY(fitting.isAccepted());
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength);
 }
 
 void tst_RichEdit::keysPastTheBoundAreRefused()
