@@ -46,19 +46,6 @@ QString withPlainLineBreaks(QString text)
     return text;
 }
 
-// What a paste or drop brings, as plain text: the plain text it offers, or else the text of
-// its HTML without images and other embedded objects.
-QString plainTextOf(const QMimeData *source)
-{
-    QString text;
-    if (source->hasText())
-        text = source->text();
-    else if (source->hasHtml())
-        text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-    text.remove(QChar::ObjectReplacementCharacter);
-    return withPlainLineBreaks(text);
-}
-
 // The text a key types into the editor, as far as its size goes: a line break for Enter and
 // Return, the printable text of other keys, nothing for shortcuts and moves.
 QString typedText(const QKeyEvent *event)
@@ -201,6 +188,22 @@ bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
                                   text->findBlock(cursor.selectionStart()).blockNumber();
     const qint64 lines = qint64(text->blockCount()) - replacedBreaks + inserted.count(u'\n');
     return length <= MaxLength && lines <= MaxLines;
+}
+
+QString TRichEdit::plainTextOf(const QMimeData *source)
+{
+    QString text;
+    if (source->hasText()) {
+        text = source->text();
+    } else if (source->hasHtml()) {
+        const QString html = source->html();
+        // Reading a long page takes a while, even one that turns out too long.
+        if (html.size() >= BusyLength)
+            showBusyUntilIdle();
+        text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    }
+    text.remove(QChar::ObjectReplacementCharacter);
+    return withPlainLineBreaks(text);
 }
 
 void TRichEdit::showBusyUntilIdle()

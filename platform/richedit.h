@@ -126,6 +126,9 @@ private:
     // Whether the text stays within the bounds when `inserted` goes in at the caret, in place
     // of the selection if it replaces it.
     bool fits(const QString &inserted, bool replacingSelection = true) const;
+    // What a paste or drop brings, as plain text: the plain text it offers, or else the text
+    // of its HTML without images and other embedded objects.
+    QString plainTextOf(const QMimeData *source);
     void showBusyUntilIdle();
     void holdLayoutUntilShown();
     void applyWordWrap();

@@ -718,6 +718,16 @@ void tst_RichEdit::aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle()
     QVERIFY(QGuiApplication::overrideCursor());
     QCoreApplication::processEvents();
     QVERIFY(!QGuiApplication::overrideCursor());
+
+    // A long page to read, even though its text turns out too long to take.
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>begin</p>").repeated(TRichEdit::MaxLines));
+    const QString before = editor.toPlainText();
+    paste(editor, page);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(editor.toPlainText(), before);
+    QCoreApplication::processEvents();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void tst_RichEdit::aReplacedTextTakesNoFormatFromBefore_data()
