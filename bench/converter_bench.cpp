@@ -40,6 +40,7 @@ void BM_RockerPressToRepaintedLabels(benchmark::State &state)
     PaintCounter painted(label);
     QWindow *window = Form1->windowHandle();
     const QPoint point = rocker->mapTo(Form1, rocker->rect().center());
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         if (!pressUntilPainted(window, point, painted)) {
             state.SkipWithError("Label1 was not repainted after the press");
@@ -65,6 +66,7 @@ void BM_EnterInDecimalField(benchmark::State &state)
     }
     PaintCounter painted(label);
     bool odd = false;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         state.PauseTiming();
         edit->setText(odd ? QStringLiteral("85") : QStringLiteral("170"));

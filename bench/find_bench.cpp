@@ -57,8 +57,9 @@ void BM_FindNext(benchmark::State &state)
     }
     const QString word = QStringLiteral("begin");
     findText->setText(word);
-    const int last = editor->toPlainText().lastIndexOf(word, -1, Qt::CaseInsensitive);
+    const int last = int(editor->toPlainText().lastIndexOf(word, -1, Qt::CaseInsensitive));
     PaintCounter painted(editor->viewport());
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         state.PauseTiming();
         if (editor->textCursor().selectionStart() >= last)

@@ -22,5 +22,5 @@ int main(int argc, char **argv)
     label.move(47, 146);
     FirstPaintQuitter quitter(&window);
     window.show();
-    return application.exec();
+    return QApplication::exec();
 }

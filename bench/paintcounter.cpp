@@ -14,7 +14,8 @@ PaintCounter::PaintCounter(QWidget *widget) : m_widget(widget)
     widget->installEventFilter(this);
 }
 
-bool PaintCounter::wait()
+// Not const, though it only reads: the event loop it runs counts paints into this object.
+bool PaintCounter::wait() // NOLINT(readability-make-member-function-const)
 {
     const QDeadlineTimer deadline(1000);
     while (m_count < m_expected && !deadline.hasExpired())

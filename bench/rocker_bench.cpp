@@ -22,6 +22,7 @@ void BuildImages(benchmark::State &state)
 {
     TRockerL rocker;
     rocker.setLEDLeftTop(false);
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state)
         rocker.SetEnabled(true);
 }
@@ -36,6 +37,7 @@ void BuildImagesOfNewLooks(benchmark::State &state)
     TRockerL rocker;
     int pair = 0;
     std::int64_t compositions = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         const auto off = TRockerL::TRckColor(pair % colours);
         const auto on = TRockerL::TRckColor(pair / colours % colours);
@@ -59,6 +61,7 @@ void ToggleThroughTheSetter(benchmark::State &state)
     rocker->OnChange = [&changes](QObject *, bool) { ++changes; };
     window.show();
     QCoreApplication::processEvents();
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state)
         rocker->setSwitch(rocker->Switch() == TRockerL::rckOn ? TRockerL::rckOff : TRockerL::rckOn);
     benchmark::DoNotOptimize(changes);

@@ -30,6 +30,7 @@ void HighlightShippedListing(benchmark::State &state)
 {
     TRichEdit editor;
     editor.setLinesText(shippedListing());
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state)
         HighlightListing(&editor);
 }
@@ -41,6 +42,7 @@ void RestoreShownListing(benchmark::State &state)
     Form2->show();
     Form2->resize(700, 500);
     QCoreApplication::processEvents();
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         Form2->Button2Click(nullptr);
         QCoreApplication::processEvents();

@@ -21,6 +21,7 @@ namespace {
 void BM_CreateBothWindows(benchmark::State &state)
 {
     TApplication &application = *TApplication::instance();
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         CreateBitrava(application);
         state.PauseTiming();
@@ -41,6 +42,7 @@ void BM_ShowViewer(benchmark::State &state)
         return;
     }
     PaintCounter painted(Form2);
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         painted.expect();
         button->click();

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 
 #include "platform/form.h"
+#include "platform/idle.h"
 #include "platform/messagebox.h"
 #include "platform/translations.h"
 
@@ -21,7 +22,6 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Lets the desktop match the windows with the installed menu entry.
     setDesktopFileName(QStringLiteral("de.orvane.bitrava"));
-    installQtGermanTranslation(this);
 }
 
 TApplication::~TApplication()
@@ -68,6 +68,9 @@ void TApplication::adopt(TForm *form)
     m_forms.append(form);
     if (!m_mainForm) {
         m_mainForm = form;
+        // Qt's own texts appear only once the user acts on a window, so its translation
+        // loads after the main window is on the screen and costs showing it nothing.
+        runWhenIdleAfterFirstPaint(form, this, [this] { installQtGermanTranslation(this); });
     } else {
         // Only closing the main window ends the program; the others just hide.
         form->setAttribute(Qt::WA_QuitOnClose, false);

@@ -6,10 +6,14 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 bool installQtGermanTranslation(QCoreApplication *application)
 {
+    static QPointer<QTranslator> installed;
+    if (installed)
+        return true;
     // Only Qt Base's catalogue: qt_de would load those of every Qt module too.
     auto *translator = new QTranslator(application);
     if (!translator->load(QStringLiteral("qtbase_de"),
@@ -17,5 +21,10 @@ bool installQtGermanTranslation(QCoreApplication *application)
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    if (!QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
 }

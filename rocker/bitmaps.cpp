@@ -12,12 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-// Reads an uncompressed 24-bit Windows bitmap straight from its bytes; a null image for any
-// other kind. A rocker loads eight bitmaps at every composition, and for bitmaps this small
-// Qt's general image reader costs several times what the composition itself does.
-QImage decode24BitBitmap(const QByteArray &data)
+QImage read24BitBitmap(const QByteArray &data)
 {
     constexpr qsizetype headersSize = 14 + 40;
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
@@ -52,8 +47,6 @@ QImage decode24BitBitmap(const QByteArray &data)
     return image;
 }
 
-} // namespace
-
 QImage loadBitmapResource(const QString &name)
 {
     // One allocation for the whole path: every composition asks for eight bitmaps.
@@ -61,7 +54,7 @@ QImage loadBitmapResource(const QString &name)
     const QResource resource(path);
     if (!resource.isValid())
         return QImage();
-    QImage bitmap = decode24BitBitmap(resource.uncompressedData());
+    QImage bitmap = read24BitBitmap(resource.uncompressedData());
     if (!bitmap.isNull())
         return bitmap;
     return QImage(path).convertToFormat(QImage::Format_RGB888);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -27,48 +28,73 @@ QImage as24Bit(const QImage &bitmap)
                                                     : bitmap.convertToFormat(QImage::Format_RGB888);
 }
 
-// How much of source pixel i lies in target pixel x when `from` pixels are scaled to `to`
-// along one axis. Source pixel i spans [i * to, (i + 1) * to) and target pixel x spans
+// How the source pixels along one axis fall into the target pixels when `from` pixels are
+// scaled to `to`. Source pixel i spans [i * to, (i + 1) * to) and target pixel x spans
 // [x * from, (x + 1) * from), in units of 1/to of a source pixel, so the shares of one target
-// pixel add up to `from` and every sum stays exact in integers.
-std::int64_t share(int i, int x, int from, int to)
+// pixel add up to `from` and every sum stays exact in integers. Target pixel x covers the
+// source pixels first[x] to first[x] + count[x] - 1, with the shares from offset[x] on.
+struct TCovers
 {
-    const std::int64_t begin = std::max(std::int64_t(x) * from, std::int64_t(i) * to);
-    const std::int64_t end = std::min(std::int64_t(x + 1) * from, std::int64_t(i + 1) * to);
-    return std::max<std::int64_t>(end - begin, 0);
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<std::size_t> offset;
+    std::vector<std::int64_t> shares;
+};
+
+TCovers coversAlong(int from, int to)
+{
+    TCovers covers;
+    const auto targets = static_cast<std::size_t>(to);
+    covers.first.reserve(targets);
+    covers.count.reserve(targets);
+    covers.offset.reserve(targets);
+    // Each target pixel begins with one source pixel and goes on to as many as it reaches.
+    covers.shares.reserve(targets + static_cast<std::size_t>(from));
+    for (int x = 0; x < to; ++x) {
+        const std::int64_t begin = std::int64_t(x) * from;
+        const std::int64_t end = begin + from;
+        const std::int64_t first = begin / to;
+        covers.first.push_back(static_cast<int>(first));
+        covers.offset.push_back(covers.shares.size());
+        for (std::int64_t i = first; i * to < end; ++i)
+            covers.shares.push_back(std::min(end, (i + 1) * to) - std::max(begin, i * to));
+        covers.count.push_back(static_cast<int>(covers.shares.size() - covers.offset.back()));
+    }
+    return covers;
 }
 
 // Scales the 24-bit `source` by area into `rect` of the 24-bit `target`, writing only the
 // pixels of `rect` that lie in `target`: each target pixel is the rounded mean of the source
-// pixels it covers, each weighted by how much of it it covers.
+// pixels it covers, each weighted by how much of it it covers. Rows first: the source rows
+// that a target row covers are summed, column by column, and those sums then across.
 void boxScaleInto(const QImage &source, QImage &target, const QRect &rect)
 {
     const QRect visible = rect.intersected(target.rect());
-    const int sw = source.width();
-    const int sh = source.height();
-    const int tw = rect.width();
-    const int th = rect.height();
-    const std::int64_t whole = std::int64_t(sw) * sh;
+    const TCovers down = coversAlong(source.height(), rect.height());
+    const TCovers across = coversAlong(source.width(), rect.width());
+    const std::int64_t whole = std::int64_t(source.width()) * source.height();
+    const std::size_t rowBytes = 3 * std::size_t(source.width());
+    std::vector<std::int64_t> rowSums(rowBytes);
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        const int ty = y - rect.top();
-        const int firstRow = int(std::int64_t(ty) * sh / th);
-        const int endRow = int((std::int64_t(ty + 1) * sh + th - 1) / th);
+        const auto ty = static_cast<std::size_t>(y - rect.top());
+        std::fill(rowSums.begin(), rowSums.end(), 0);
+        for (int j = 0; j < down.count[ty]; ++j) {
+            const std::int64_t share = down.shares[down.offset[ty] + std::size_t(j)];
+            const uchar *from = source.constScanLine(down.first[ty] + j);
+            for (std::size_t k = 0; k < rowBytes; ++k)
+                rowSums[k] += from[k] * share;
+        }
         uchar *pixel = target.scanLine(y) + 3 * std::ptrdiff_t(visible.left());
         for (int x = visible.left(); x <= visible.right(); ++x, pixel += 3) {
-            const int tx = x - rect.left();
-            const int firstColumn = int(std::int64_t(tx) * sw / tw);
-            const int endColumn = int((std::int64_t(tx + 1) * sw + tw - 1) / tw);
+            const auto tx = static_cast<std::size_t>(x - rect.left());
             std::int64_t sums[3] = {0, 0, 0};
-            for (int sy = firstRow; sy < endRow; ++sy) {
-                const std::int64_t down = share(sy, ty, sh, th);
-                const uchar *from = source.constScanLine(sy);
-                for (int sx = firstColumn; sx < endColumn; ++sx) {
-                    const std::int64_t weight = down * share(sx, tx, sw, tw);
-                    for (int channel = 0; channel < 3; ++channel)
-                        sums[channel] += from[3 * sx + channel] * weight;
-                }
+            for (int i = 0; i < across.count[tx]; ++i) {
+                const std::int64_t share = across.shares[across.offset[tx] + std::size_t(i)];
+                const std::size_t column = 3 * std::size_t(across.first[tx] + i);
+                for (std::size_t channel = 0; channel < 3; ++channel)
+                    sums[channel] += rowSums[column + channel] * share;
             }
-            for (int channel = 0; channel < 3; ++channel)
+            for (std::size_t channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<uchar>((sums[channel] + whole / 2) / whole);
         }
     }
@@ -87,8 +113,9 @@ void TCanvas::fillRect(const QRect &rect)
 {
     const QRect clipped = rect.intersected(m_bitmap.rect());
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            plot(x, y, m_brush);
+        uchar *pixel = m_bitmap.scanLine(y) + 3 * std::ptrdiff_t(clipped.left());
+        for (int x = clipped.left(); x <= clipped.right(); ++x, pixel += 3)
+            store(pixel, m_brush);
     }
 }
 

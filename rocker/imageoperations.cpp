@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstddef>
 
 void MirrorHorizontal(QImage &bitmap)
 {
@@ -32,8 +33,10 @@ void Transpose(QImage &bitmap)
     QImage turned(h, w, QImage::Format_RGB888);
     for (int y = 0; y < h; ++y) {
         const uchar *source = bitmap.constScanLine(y);
-        for (int x = 0; x < w; ++x)
-            std::copy(source + 3 * x, source + 3 * x + 3, turned.scanLine(w - 1 - x) + 3 * y);
+        for (int x = 0; x < w; ++x) {
+            const uchar *pixel = source + 3 * std::ptrdiff_t(x);
+            std::copy(pixel, pixel + 3, turned.scanLine(w - 1 - x) + 3 * std::ptrdiff_t(y));
+        }
     }
     resizeBitmap(bitmap, h, w);
     TCanvas(bitmap).draw(QPoint(0, 0), turned);

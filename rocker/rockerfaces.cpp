@@ -8,6 +8,7 @@
 #include "rocker/canvas.h"
 #include "rocker/imageoperations.h"
 
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -45,8 +46,8 @@ struct Look
 struct Composition
 {
     Look look;
-    QImage faces[2];
-    QImage leds[2];
+    std::array<QImage, 2> faces;
+    std::array<QImage, 2> leds;
     QImage work;
     int halfFace;
 };

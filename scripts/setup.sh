@@ -51,7 +51,7 @@ configure_and_build() {
 }
 
 # Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
-bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11
+bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
                       at-spi2-core python3-pyatspi python3-gi python3-xlib)
 
 # start_virtual_display <scratch folder>: starts Xvfb on a free display of

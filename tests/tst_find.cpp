@@ -93,11 +93,14 @@ Message findNext(const std::function<void()> &press = {})
         message.title = box->windowTitle();
         message.text = box->text();
         message.icon = box->icon();
-        message.buttons = box->buttons().size();
+        message.buttons = int(box->buttons().size());
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         message.okIsDefaultAndEscape =
             ok && box->defaultButton() == ok && box->escapeButton() == ok;
-        ok->click();
+        if (ok)
+            ok->click();
+        else
+            box->reject();
     });
     watch.start();
     if (press)
@@ -124,9 +127,9 @@ bool activate(QWidget *window)
 QList<int> occurrences(const QString &text, const QString &word, bool wholeWord)
 {
     QList<int> found;
-    for (int at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
-        const int end = at + word.size();
+    for (int at = int(text.indexOf(word, 0, Qt::CaseInsensitive)); at >= 0;
+         at = int(text.indexOf(word, at + 1, Qt::CaseInsensitive))) {
+        const int end = at + int(word.size());
         const bool whole = (at == 0 || !text.at(at - 1).isLetterOrNumber()) &&
                            (end == text.size() || !text.at(end).isLetterOrNumber());
         if (whole || !wholeWord)
@@ -276,7 +279,7 @@ void tst_Find::wholeWord()
     TRichEdit *re = editor();
     const QString text = re->toPlainText();
     const QList<int> expected = occurrences(text, QStringLiteral("do"), whole);
-    const int insideDownto = text.indexOf(QLatin1String("downto"));
+    const int insideDownto = int(text.indexOf(QLatin1String("downto")));
     QVERIFY(insideDownto > 0);
     QCOMPARE(expected.contains(insideDownto), !whole);
 

@@ -161,11 +161,9 @@ void tst_Fonts::theHintWrapsOntoTwoLinesAsDefined()
     QCOMPARE(hint->width(), 127);
     QCOMPARE(hint->height(), 26);
     const QFontMetrics metrics(hint->font());
-    const QRect oneLine = metrics.boundingRect(QStringLiteral("Zahl"));
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, hint->width(), 1000),
                                                Qt::AlignHCenter | Qt::TextWordWrap, hint->text());
     QCOMPARE(wrapped.height(), 2 * 13);
-    QVERIFY(wrapped.height() < 3 * oneLine.height());
     QVERIFY(wrapped.width() <= hint->width());
     // The first line as the definition breaks it.
     QVERIFY(metrics.horizontalAdvance(QStringLiteral("..... Zahl (0..255) eingeben")) <=

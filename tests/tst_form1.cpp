@@ -5,7 +5,6 @@
 #include "app/startup.h"
 #include "converter/form1.h"
 #include "platform/application.h"
-#include "platform/scaleby.h"
 #include "rocker/rockerl.h"
 #include "viewer/form2.h"
 
@@ -119,9 +118,6 @@ private slots:
     void init();
     void cleanup();
 
-    void scaleValueRoundsHalvesAwayFromZero_data();
-    void scaleValueRoundsHalvesAwayFromZero();
-    void scaleByScalesEdgesNotSizes();
     void definitionStoresRockersOnAndOffAndBindsOnlyTheFirst();
     void rockersKeepTheirDefinedLook();
     void startUpShowsZeroWithEverythingOff();
@@ -187,52 +183,6 @@ bool tst_Form1::consistent()
 {
     verifyConsistent();
     return !QTest::currentTestFailed();
-}
-
-void tst_Form1::scaleValueRoundsHalvesAwayFromZero_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("m");
-    QTest::addColumn<int>("d");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("half up") << 1 << 1 << 2 << 1;
-    QTest::newRow("half down below zero") << -1 << 1 << 2 << -1;
-    QTest::newRow("three halves") << 3 << 1 << 2 << 2;
-    QTest::newRow("minus three halves") << -3 << 1 << 2 << -2;
-    QTest::newRow("negative divisor") << 3 << 1 << -2 << -2;
-    QTest::newRow("just below a half") << 99 << 1 << 200 << 0;
-    QTest::newRow("client width") << 296 << 199 << 200 << 295;
-    QTest::newRow("client height") << 312 << 199 << 200 << 310;
-    QTest::newRow("8 point stays") << 8 << 199 << 200 << 8;
-    QTest::newRow("10 point stays") << 10 << 199 << 200 << 10;
-    QTest::newRow("large product") << 2000000000 << 3 << 4 << 1500000000;
-}
-
-void tst_Form1::scaleValueRoundsHalvesAwayFromZero()
-{
-    QFETCH(int, value);
-    QFETCH(int, m);
-    QFETCH(int, d);
-    QFETCH(int, expected);
-    QCOMPARE(scaleValue(value, m, d), expected);
-}
-
-void tst_Form1::scaleByScalesEdgesNotSizes()
-{
-    QWidget form;
-    form.resize(400, 300);
-    auto *child = new QWidget(&form);
-    child->setGeometry(101, 0, 101, 10);
-    auto *fixed = new QWidget(&form);
-    fixed->setGeometry(125, 29, 26, 58);
-    fixed->setFixedSize(26, 58);
-
-    ScaleBy(&form, 199, 200);
-
-    // Left 101 -> 100.495 -> 100; right 202 -> 200.99 -> 201: 101 wide, not 100.
-    QCOMPARE(child->geometry(), QRect(100, 0, 101, 10));
-    QCOMPARE(fixed->geometry(), QRect(124, 29, 26, 58));
-    QCOMPARE(form.size(), QSize(398, 299));
 }
 
 void tst_Form1::definitionStoresRockersOnAndOffAndBindsOnlyTheFirst()

@@ -30,13 +30,11 @@ QString formatMask(const TRichEdit &editor)
         const bool bold = format.fontWeight() == QFont::Bold;
         const bool otherStyle =
             format.fontItalic() || format.fontUnderline() || format.fontStrikeOut();
-        if (otherStyle)
-            mask += QLatin1Char('?');
-        else if (bold && colour == toQColor(ListingKeywordColor))
+        if (!otherStyle && bold && colour == toQColor(ListingKeywordColor))
             mask += QLatin1Char('k');
-        else if (!bold && colour == toQColor(ListingCommentColor))
+        else if (!otherStyle && !bold && colour == toQColor(ListingCommentColor))
             mask += QLatin1Char('c');
-        else if (!bold && colour == toQColor(ListingTextColor))
+        else if (!otherStyle && !bold && colour == toQColor(ListingTextColor))
             mask += QLatin1Char('.');
         else
             mask += QLatin1Char('?');
@@ -76,10 +74,10 @@ QList<QPair<int, int>> keywordOccurrences(const QString &text)
     for (const QString &keyword : ListingKeywords) {
         int from = 0;
         for (;;) {
-            const int at = text.indexOf(keyword, from, Qt::CaseInsensitive);
+            const int at = int(text.indexOf(keyword, from, Qt::CaseInsensitive));
             if (at < 0)
                 break;
-            const int end = at + keyword.size();
+            const int end = at + int(keyword.size());
             const bool whole = (at == 0 || !isWordCharacter(text.at(at - 1))) &&
                                (end == text.size() || !isWordCharacter(text.at(end)));
             if (whole)
@@ -373,7 +371,7 @@ void tst_Highlighter::colouredListingMarksKeywordsCommentsAndText()
             expected[i] = QLatin1Char('k');
     }
     for (const QString &comment : ListingCommentLines) {
-        const int at = text.indexOf(comment);
+        const int at = int(text.indexOf(comment));
         QVERIFY(at > 0);
         for (int i = at; i < at + comment.size(); ++i)
             expected[i] = QLatin1Char('c');

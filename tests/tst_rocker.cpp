@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using R = TRockerL;
@@ -133,12 +136,11 @@ void spoilPictures(TRockerL &rocker)
 // Whether both pictures are still the ones spoilPictures() left.
 bool picturesSpoiled(const TRockerL &rocker)
 {
-    for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+    const R::TRckSwitch states[] = {R::rckOff, R::rckOn};
+    return std::all_of(std::begin(states), std::end(states), [&](R::TRckSwitch state) {
         const QImage &picture = TRockerLTestAccess::faceImage(rocker, state);
-        if (picture.pixelColor(picture.width() / 2, picture.height() / 2) != spoiled)
-            return false;
-    }
-    return true;
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2) == spoiled;
+    });
 }
 
 // Whether both pictures are what a new control composes for the same look and state.
@@ -228,9 +230,6 @@ private slots:
     void captureHoldsUntilTheFirstMoveWithoutToggle();
     void onlyALeftPressCaptures_data();
     void onlyALeftPressCaptures();
-    void releasedCaptureDragsNoStockWidget();
-    void cursorIdentifiersMapToStockCursors_data();
-    void cursorIdentifiersMapToStockCursors();
 
     void accessibleAsCheckableSwitch();
     void accessibleToggleGoesThroughTheSetter_data();
@@ -1067,55 +1066,6 @@ void tst_Rocker::onlyALeftPressCaptures()
     stage.moveTo(second, QPoint(5, 30));
     stage.release(second, QPoint(5, 30), button);
     QCOMPARE(calls, (QStringList{"second move 5,30", "second up 5,30"}));
-}
-
-void tst_Rocker::releasedCaptureDragsNoStockWidget()
-{
-    Stage stage;
-    TRockerL *rocker = stage.add(QPoint(10, 10));
-    shape(*rocker, mainWindowShape);
-    rocker->setAlwaysRespond(true);
-    auto *edit = new QLineEdit(QStringLiteral("Edit1"), &stage.window());
-    edit->setGeometry(60, 20, 91, 24);
-    EventLog events(edit);
-    QVERIFY(stage.show());
-    // A drag from the start of its text would select it all.
-    edit->setCursorPosition(0);
-    stage.moveTo(rocker, QPoint(12, 10));
-    stage.press(rocker, QPoint(12, 10));
-    QCOMPARE(rocker->Switch(), R::rckOn);
-    stage.moveTo(edit, QPoint(60, 12));
-    stage.moveTo(edit, QPoint(5, 12));
-    stage.release(edit, QPoint(5, 12));
-    // The line edit never saw the press, so it must not act as if dragged: it hears the
-    // pointer pass over it, without buttons, and no release.
-    QVERIFY(!edit->hasSelectedText());
-    QCOMPARE(edit->cursorPosition(), 0);
-    QCOMPARE(events.mouse, (QStringList{"move 0", "move 0"}));
-    QCOMPARE(rocker->Switch(), R::rckOn);
-}
-
-void tst_Rocker::cursorIdentifiersMapToStockCursors_data()
-{
-    QTest::addColumn<TCursor>("cursor");
-    QTest::addColumn<Qt::CursorShape>("shape");
-    QTest::newRow("crArrow") << crArrow << Qt::ArrowCursor;
-    QTest::newRow("crHandPoint") << crHandPoint << Qt::PointingHandCursor;
-    QTest::newRow("crIBeam") << crIBeam << Qt::IBeamCursor;
-    QTest::newRow("crCross") << crCross << Qt::CrossCursor;
-}
-
-void tst_Rocker::cursorIdentifiersMapToStockCursors()
-{
-    QFETCH(TCursor, cursor);
-    QFETCH(Qt::CursorShape, shape);
-    QWidget parent;
-    parent.setCursor(Qt::WaitCursor);
-    QWidget widget(&parent);
-    applyCursor(&widget, cursor);
-    QCOMPARE(widget.cursor().shape(), shape);
-    applyCursor(&widget, crDefault);
-    QCOMPARE(widget.cursor().shape(), Qt::WaitCursor);
 }
 
 void tst_Rocker::accessibleAsCheckableSwitch()

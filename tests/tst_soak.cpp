@@ -501,7 +501,7 @@ QString Soak::findInListing()
 
     const QString endOfSearch =
         TApplication::instance()->title() + QStringLiteral(": ") + kEndOfSearch;
-    const int messagesBefore = m_messages.seen().size();
+    const int messagesBefore = int(m_messages.seen().size());
     findNext->click();
     const QString selected = m_editor->textCursor().selectedText();
     if (m_messages.seen().mid(messagesBefore).contains(endOfSearch)) {

@@ -71,6 +71,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void theTranslationComesOnceTheConverterWindowIsOnTheScreen();
+
     void theDecimalFieldsMenuIsGerman();
     void theEditorsMenusAreGerman();
     void standardButtonsAreGerman();
@@ -79,14 +81,23 @@ private slots:
 void tst_Translations::initTestCase()
 {
     CreateBitrava(*TApplication::instance());
-    Form1->show();
-    Form1->Button1Click(nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
 }
 
 void tst_Translations::cleanupTestCase()
 {
     TApplication::instance()->DestroyForms();
+}
+
+void tst_Translations::theTranslationComesOnceTheConverterWindowIsOnTheScreen()
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    // Showing the window needs none of Qt's own texts.
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTRY_COMPARE(cancel(), QStringLiteral("Abbrechen"));
+    Form1->Button1Click(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
 }
 
 void tst_Translations::theDecimalFieldsMenuIsGerman()

@@ -263,7 +263,7 @@ void TForm2::FindDialog1Find(QObject *Sender)
     } else {
         focusControl(ui->re);
         ui->re->setSelStart(found);
-        ui->re->setSelLength(text.size());
+        ui->re->setSelLength(int(text.size()));
         SearchPos = found + 1;
     }
 }

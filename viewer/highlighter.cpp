@@ -26,7 +26,7 @@ int FormatOccurrences(TRichEdit *Editor, const QString &Word, int StartPos, TCol
 {
     TFormattingBracket bracket(*Editor);
     const int textLen = Editor->textLength();
-    const int wordLen = Word.size();
+    const int wordLen = int(Word.size());
     int count = 0;
     int prev = -1;
     int remaining = MaxCount;

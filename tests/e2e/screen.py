@@ -69,3 +69,12 @@ def is_red(r, g, b):
 
 def is_green(r, g, b):
     return g >= 140 and r <= 140 and b <= 140 and g - r >= 60
+
+
+def is_hint_green(r, g, b):
+    """The hint's green ($287730), or its edges blended into the grey window."""
+    return g - r >= 25 and g - b >= 25
+
+
+def lightness(r, g, b):
+    return (max(r, g, b) + min(r, g, b)) // 2

@@ -302,6 +302,75 @@ class Shutdown(ViewerTestCase):
         self.assertEqual(0, self.program.wait_exit())
 
 
+class Hint(MainWindowTestCase):
+    HINT = "..... Zahl (0..255) eingeben und ENTER dr\u00fccken"
+
+    def test_the_hint_stands_on_two_lines(self):
+        hint = self.program.find(self.main.node, self.program.atspi.ROLE_LABEL, self.HINT)
+        self.assertIsNotNone(hint)
+        x, y, width, height = self.program.extents(hint)
+        self.assertEqual((width, height), (127, 26))
+        # On the screen: text in the upper and in the lower line, none below them.
+        picture = self.program.picture()
+        rows = [row for row in range(y, y + 3 * 13)
+                if picture.count((x, row, width, 1), screen.is_hint_green)]
+        self.assertTrue(rows, f"no hint on the screen: {self.keep_picture()}")
+        self.assertLess(min(rows), y + 13)
+        self.assertGreaterEqual(max(rows), y + 13, f"one line: {self.keep_picture()}")
+        self.assertLess(max(rows), y + 26, f"a third line: {self.keep_picture()}")
+
+
+class DarkDesktop:
+    """The shared desktop as a program sees it under a dark GTK theme, which Qt's GTK
+    platform theme turns into a dark palette, as on a GNOME desktop set to dark. GTK's own
+    accessibility bridge stays off: it would put a second, empty application of the same
+    process on the accessibility bus."""
+
+    def __init__(self, shared):
+        self._shared = shared
+
+    def __getattr__(self, name):
+        return getattr(self._shared, name)
+
+    @property
+    def env(self):
+        env = self._shared.env
+        env.update(QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark", NO_AT_BRIDGE="1")
+        return env
+
+
+class DarkTheme(MainWindowTestCase):
+    def setUp(self):
+        self.program = bitrava.Bitrava(DarkDesktop(DESKTOP))
+        self.addCleanup(self.program.stop)
+        atexit.register(self.program.stop)
+        self.addCleanup(atexit.unregister, self.program.stop)
+        self.program.start()
+        self.main = self.wait_until("the main window's controls", lambda: MainWindow(self.program))
+
+    def test_the_converter_keeps_light_controls_and_the_viewer_goes_dark(self):
+        picture = self.program.picture()
+        field = self.program.extents(self.main.field())
+        button = self.program.extents(self.main.show_source_button())
+        for name, (x, y, width, height) in (("decimal field", field), ("button", button)):
+            # Inside the right end, away from frame and text.
+            inside = picture.pixel(x + width - 6, y + height // 2)
+            self.assertGreaterEqual(screen.lightness(*inside), 160,
+                                    f"dark {name} {inside}: {self.keep_picture()}")
+
+        self.program.click_on(self.main.show_source_button())
+        viewer = self.wait_until("the viewer", lambda: Viewer(self.program))
+        ex, ey, ewidth, _ = self.program.extents(viewer.editor())
+        self.wait_until("the listing on the screen",
+                        lambda: self.program.picture().pixel(ex + ewidth - 30, ey + 8) ==
+                        (255, 255, 255))
+        wx, wy, _, _ = self.program.extents(viewer.node)
+        # Between the window's edge and the editor, 20 pixels of the window's own colour.
+        background = self.program.picture().pixel(wx + 8, wy + 8)
+        self.assertLess(screen.lightness(*background), 100,
+                        f"light viewer {background}: {self.keep_picture()}")
+
+
 def _live_members(group):
     """Processes of a process group that still run (zombies do not count)."""
     members = []

@@ -160,9 +160,9 @@ int main(int argc, char **argv)
     const QList<TRockerL *> rockers = window.findChildren<TRockerL *>();
     for (int i = 0; i < rockers.size(); ++i)
         rockers[i]->setAccessibleName(QStringLiteral("Schalter %1").arg(i + 1));
-    if (application.arguments().contains(QStringLiteral("--log")))
+    if (QCoreApplication::arguments().contains(QStringLiteral("--log")))
         logEvents(rockers);
 
     window.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -31,6 +31,7 @@ namespace {
 // A text of a window with the room its control gives it: the width to the next control or
 // the window's edge for a label, the contents of a push button (Fusion draws a button's text
 // inside its 2-pixel frame), or the width a word-wrapped label keeps.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields read as the rows do
 struct FixedText
 {
     const char *control;
@@ -129,7 +130,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
     QTextStream out(stdout);
-    QStringList arguments = application.arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
     while (arguments.size() >= 2 && arguments.first() == QLatin1String("-f")) {
         if (QFontDatabase::addApplicationFont(arguments.at(1)) < 0)
             out << "cannot read " << arguments.at(1) << "\n";

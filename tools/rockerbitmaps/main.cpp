@@ -137,12 +137,10 @@ QImage drawFace(const FaceColors &colors)
                 c = mix(O, U, 0.3);
             else if (y <= 21)
                 c = x == 25 ? mix(U, D, 0.45) : U;
-            else if (y == 22)
+            else if (y == 22 || y == 39)
                 c = mix(U, D, 0.5);
             else if (y <= 38)
                 c = x <= 2 ? mix(lowerShade(y), U, 0.22) : lowerShade(y);
-            else if (y == 39)
-                c = mix(U, D, 0.5);
             else if (y <= 41)
                 c = U;
             else if (y == 42)
