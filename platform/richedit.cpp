@@ -22,6 +22,8 @@ namespace {
 
 // From this many characters on, an insertion lays out long enough to show the busy cursor.
 constexpr int BusyLength = 100000;
+// Text replaced by replaceLinesText that Qt may hold before it is cleared out, at the least.
+constexpr int CompactLength = 65536;
 
 QTextCharFormat charFormat(TColor color, TFontStyles style)
 {
@@ -167,8 +169,36 @@ void TRichEdit::setLinesText(const QString &text)
 
 void TRichEdit::replaceLinesText(const QString &text)
 {
+    // Only the text replaced stays to be undone, not the history before it: restoring again
+    // and again would otherwise pile up every text it replaced.
+    document()->setUndoRedoEnabled(false);
+    if (m_discarded >= qMax(textLength(), CompactLength))
+        compactText();
+    document()->setUndoRedoEnabled(true);
+    m_discarded += textLength();
     replaceText(text);
     m_replaced = true;
+}
+
+void TRichEdit::compactText()
+{
+    // Qt keeps every character removed while undo was on for good, also once the history
+    // that could bring it back is gone; a document cleared starts a new store. (A list or a
+    // table would come back as a new one; no paste brings either.)
+    const QTextDocumentFragment current(document());
+    // A fragment keeps the formats of all paragraphs but the first.
+    const QTextBlock first = document()->firstBlock();
+    const QTextBlockFormat firstFormat = first.blockFormat();
+    const QTextCharFormat firstMark = first.charFormat();
+    ++m_quiet;
+    document()->clear();
+    QTextCursor cursor(document());
+    cursor.insertFragment(current);
+    cursor.movePosition(QTextCursor::Start);
+    cursor.setBlockFormat(firstFormat);
+    cursor.setBlockCharFormat(firstMark);
+    --m_quiet;
+    m_discarded = 0;
 }
 
 void TRichEdit::setInsertAttributes(TColor color, TFontStyles style)

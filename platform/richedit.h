@@ -53,9 +53,9 @@ public:
     // Loads the whole text, plain, with no history to undo; announces a change only when
     // the text differs.
     void setLinesText(const QString &text);
-    // Replaces the whole text, plain, as one step the user can undo. Colouring that follows
-    // before any other edit belongs to the same step. Announces a change only when the text
-    // differs.
+    // Replaces the whole text, plain, as one step the user can undo, the only one: the history
+    // before it goes. Colouring that follows before any other edit belongs to the same step.
+    // Announces a change only when the text differs.
     void replaceLinesText(const QString &text);
 
     // Text pasted or dropped comes in as plain text in this colour and style.
@@ -123,6 +123,7 @@ protected:
 
 private:
     void replaceText(const QString &text);
+    void compactText();
     // Whether the text stays within the bounds when `inserted` goes in at the caret, in place
     // of the selection if it replaces it.
     bool fits(const QString &inserted, bool replacingSelection = true) const;
@@ -143,6 +144,8 @@ private:
     bool m_replaced = false;
     // Whether the colouring under way belongs to that replacement's undo step.
     bool m_formattingJoinsReplacement = false;
+    // How many characters replaceLinesText has taken out since the text was last compacted.
+    qint64 m_discarded = 0;
     bool m_busy = false;
     // The selection while colouring; the widget's own is set when it ends.
     QTextCursor m_selection;

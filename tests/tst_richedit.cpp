@@ -107,6 +107,7 @@ private slots:
     void aReplacedTextTakesNoFormatFromBefore_data();
     void aReplacedTextTakesNoFormatFromBefore();
     void aReplacementAndItsColouringAreOneUndoStep();
+    void replacingAgainAndAgainUndoesExactly();
 };
 
 void tst_RichEdit::lengthCountsALineBreakAsOne()
@@ -796,6 +797,35 @@ void tst_RichEdit::aReplacementAndItsColouringAreOneUndoStep()
     editor.setSelLength(5);
     editor.setSelAttributes(0x000044, fsBold);
     QVERIFY(!editor.document()->isUndoAvailable());
+}
+
+void tst_RichEdit::replacingAgainAndAgainUndoesExactly()
+{
+    // Enough text replaced for the editor to clear out what Qt keeps of it.
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("begin end;\r\n").repeated(7000));
+    editor.replaceLinesText(QStringLiteral("alpha"));
+    QTextCursor(editor.document())
+        .insertHtml(QStringLiteral("<h1 align=\"right\">Kopf</h1><p><b>fett</b> <span "
+                                   "style=\"background:yellow;font-size:20pt\">gelb</span></p>"));
+    const QString text = editor.toPlainText();
+    // What shows: every paragraph's format and every character's. (Qt's undo does not bring
+    // back the format of the first paragraph's mark, which only a text typed into an empty
+    // first line would take.)
+    const auto shown = [&editor] {
+        QList<QTextFormat> formats = allFormats(*editor.document());
+        formats.removeAt(1);
+        return formats;
+    };
+    const QList<QTextFormat> look = shown();
+    for (int round = 0; round < 3; ++round) {
+        editor.replaceLinesText(QStringLiteral("omega"));
+        QCOMPARE(editor.toPlainText(), QStringLiteral("omega"));
+        editor.undo();
+        QCOMPARE(editor.toPlainText(), text);
+        QCOMPARE(shown(), look);
+        QVERIFY(!editor.document()->isUndoAvailable());
+    }
 }
 
 QTEST_MAIN(tst_RichEdit)

@@ -489,11 +489,6 @@ void tst_Viewer::restoreIsOneStepToUndo()
     QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(re->toPlainText(), shippedText());
     QCOMPARE(wholeLook(*re), firstLook);
-
-    // Undo goes on into the edits before the restore.
-    QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(re->toPlainText() != edited);
 }
 
 void tst_Viewer::aPastePastTheBoundIsRefusedWithAMessage()
