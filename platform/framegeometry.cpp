@@ -6,12 +6,85 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
 namespace {
+
+struct FreeReply
+{
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <class Reply> using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Whether the running window manager states the frames it draws in
+// _NET_FRAME_EXTENTS.
+bool windowManagerStatesFrames(xcb_connection_t *connection, xcb_atom_t extents)
+{
+    static bool known = false;
+    if (known)
+        return true;
+    static const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, UINT32_MAX / 4),
+        nullptr));
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    known = std::find(atoms, atoms + count, extents) != atoms + count;
+    return known;
+}
+
+// On X, the frame as the window manager states it in _NET_FRAME_EXTENTS, or
+// none while it has not framed the window yet. Qt reads that property too, but
+// where it is not set yet it measures the window's parent instead and keeps
+// what it measured: while the window manager puts a window into its frame,
+// that can be a frame of another place or size. No value where the window
+// system is not X or the window manager does not state its frames.
+std::optional<QMargins> statedFrame(const QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QWindow *handle = window->windowHandle();
+    if (!x11 || !x11->connection() || !handle || !handle->handle())
+        return std::nullopt;
+    xcb_connection_t *connection = x11->connection();
+    static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE || !windowManagerStatesFrames(connection, extents))
+        return std::nullopt;
+    const ReplyPointer<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, xcb_window_t(handle->winId()),
+                                                extents, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) != 4 * 4)
+        return QMargins();
+    // Left, right, top, bottom.
+    const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
 
 // Which outer bounds a placement asks for.
 enum class FrameTarget { Corner, Bounds, ScreenCentre };
@@ -35,16 +108,38 @@ bool mayReportFrame(const QEvent *event)
 
 const char *const lastFrameProperty = "bitrava_lastFrameMargins";
 
+// The margins the window manager last gave a window of each type.
+QHash<int, QMargins> &framesByType()
+{
+    static QHash<int, QMargins> frames;
+    return frames;
+}
+
 // The margins the window had when last framed: a window shown again is
-// framed afresh, and until then Qt knows no margins for it.
+// framed afresh, and until then Qt knows no margins for it. A window never
+// framed is expected to get the frame that the window manager last gave a
+// window of its type (the end message the find dialog's, say), so that it
+// can be placed right before it is seen.
 QMargins knownMargins(QWidget *window)
 {
     const QMargins frame = frameMarginsOf(window);
     if (!frame.isNull()) {
         window->setProperty(lastFrameProperty, QVariant::fromValue(frame));
+        framesByType().insert(window->windowType(), frame);
         return frame;
     }
-    return window->property(lastFrameProperty).value<QMargins>();
+    const QVariant last = window->property(lastFrameProperty);
+    if (last.isValid())
+        return last.value<QMargins>();
+    return framesByType().value(window->windowType());
+}
+
+// The size the window will have: Qt reports what the window system last
+// said, which while a window is being framed can be the size it was made
+// with, outside its fixed size.
+QSize settledSize(const QWidget *window)
+{
+    return window->size().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
 }
 
 // The part of `frame` that an outer size loses. The offscreen platform
@@ -107,8 +202,12 @@ public:
         } else if (event->spontaneous() &&
                    (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             // The window manager has placed the window by the margins it was
-            // placed with.
-            finish();
+            // placed with, where it was asked to, or, while it is still
+            // framing the window, somewhere else for a moment.
+            if (m_window->geometry() == wantedGeometry(frame) || ++m_corrections > 3)
+                finish();
+            else
+                reapplyLater();
         }
         return false;
     }
@@ -137,7 +236,7 @@ private:
 
     QRect wantedOuter(const QMargins &frame) const
     {
-        const QSize currentOuter = m_window->size().grownBy(frame);
+        const QSize currentOuter = settledSize(m_window).grownBy(frame);
         switch (m_target) {
         case FrameTarget::Corner:
             return {m_outer.topLeft(), currentOuter};
@@ -157,7 +256,7 @@ private:
         const QRect outer = wantedOuter(frame);
         const QSize client = m_target == FrameTarget::Bounds
                                  ? clientSizeFor(outer.size(), sizingMargins(frame))
-                                 : m_window->size();
+                                 : settledSize(m_window);
         return {outer.topLeft() + QPoint(frame.left(), frame.top()), client};
     }
 
@@ -185,6 +284,7 @@ private:
     FrameTarget m_target;
     QRect m_outer;
     QMargins m_usedFrame;
+    int m_corrections = 0;
     bool m_done = false;
 };
 
@@ -258,14 +358,25 @@ QPoint centredCorner(const QRect &area, const QSize &outer)
 
 QMargins frameMarginsOf(const QWidget *window)
 {
-    // The native window's margins: QWidget::frameGeometry() keeps those of
-    // a maximised window until the window next moves.
-    if (const QWindow *handle = window->windowHandle())
-        return handle->frameMargins();
-    const QRect outer = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - outer.left(), client.top() - outer.top(),
-            outer.right() - client.right(), outer.bottom() - client.bottom()};
+    if (const std::optional<QMargins> stated = statedFrame(window))
+        return *stated;
+    QMargins frame;
+    if (const QWindow *handle = window->windowHandle()) {
+        // The native window's margins: QWidget::frameGeometry() keeps those
+        // of a maximised window until the window next moves.
+        frame = handle->frameMargins();
+    } else {
+        const QRect outer = window->frameGeometry();
+        const QRect client = window->geometry();
+        frame = {client.left() - outer.left(), client.top() - outer.top(),
+                 outer.right() - client.right(), outer.bottom() - client.bottom()};
+    }
+    // While the window manager frames a window, Qt can measure its frame
+    // against a size the window no longer has (the size it was made with,
+    // before it was shown): no frame is smaller than its window.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
 }
 
 void placeFrame(QWidget *window, const QPoint &corner)

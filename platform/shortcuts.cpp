@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QSet>
 #include <QShortcut>
 #include <QWidget>
 
@@ -33,12 +35,13 @@ class TChordReleases : public QObject
 public:
     static void takeReleasesOf(const QKeyCombination &chord)
     {
-        static TChordReleases *current = nullptr;
-        if (!current) {
-            current = new TChordReleases(&current);
-            qApp->installEventFilter(current);
-        }
+        // One for the application, listening only from a shortcut to the releases of its
+        // keys.
+        static QPointer<TChordReleases> current;
+        if (!current)
+            current = new TChordReleases;
         current->m_keys = keysOf(chord);
+        qApp->installEventFilter(current);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -62,20 +65,54 @@ public:
     }
 
 private:
-    explicit TChordReleases(TChordReleases **current) : QObject(qApp), m_current(current) {}
+    TChordReleases() : QObject(qApp) {}
 
     void end()
     {
         qApp->removeEventFilter(this);
-        *m_current = nullptr;
-        deleteLater();
+        m_keys.clear();
     }
 
-    TChordReleases **m_current;
     QList<int> m_keys;
 };
 
+// Drops the releases of keys that were not pressed while the control had the focus.
+class TKeysPressedHere : public QObject
+{
+public:
+    explicit TKeysPressedHere(QWidget *control) : QObject(control) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Q_UNUSED(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_pressed.clear();
+            return false;
+        case QEvent::KeyPress:
+            m_pressed.insert(static_cast<QKeyEvent *>(event)->key());
+            return false;
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->isAutoRepeat())
+                return false;
+            return !m_pressed.remove(key->key());
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QSet<int> m_pressed;
+};
+
 } // namespace
+
+void hearOnlyKeysPressedHere(QWidget *control)
+{
+    control->installEventFilter(new TKeysPressedHere(control));
+}
 
 void addShortcut(QWidget *window, const QKeySequence &keys, std::function<void()> handler)
 {

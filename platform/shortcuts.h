@@ -15,3 +15,8 @@ class QWidget;
 // press reaches none: a control that acts on key releases would otherwise take them for its
 // own, even in another window that the shortcut has just opened.
 void addShortcut(QWidget *window, const QKeySequence &keys, std::function<void()> handler);
+
+// The control hears the release of a key only if the key was pressed while it had the focus:
+// a key pressed in another window, whose release comes after the control has been given the
+// focus (Return in the find dialog, which gives the editor the focus), is not its key.
+void hearOnlyKeysPressedHere(QWidget *control);

@@ -8,7 +8,7 @@
 bitrava_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages to build and start Bitrava.
-bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
+bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev
                         fonts-dejavu-core fonts-liberation fonts-inter qt6-translations-l10n)
 
 as_root() {
@@ -52,7 +52,7 @@ configure_and_build() {
 
 # Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
 bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
-                      at-spi2-core python3-pyatspi python3-gi python3-xlib)
+                      at-spi2-core python3-pyatspi python3-gi python3-xlib openbox)
 
 # start_virtual_display <scratch folder>: starts Xvfb on a free display of
 # 1024 x 768 and exports DISPLAY. The caller stops it: kill "$bitrava_display_pid".

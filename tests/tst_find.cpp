@@ -168,6 +168,7 @@ private slots:
     void ctrlFOpensTheDialogAsSuchenDoes();
     void f3BeforeAnySearchOpensTheDialog();
     void f3FindsAgainWithTheLastTextAndChoices();
+    void aKeyPressedInTheDialogIsNotTheEditorsWhenReleased();
 };
 
 void tst_Find::init()
@@ -319,7 +320,7 @@ void tst_Find::keyReleaseSetsTheSearchBackToTheMatch()
     QCOMPARE(re->selStart(), expected.at(1));
     QCOMPARE(SearchPos, expected.at(1) + 1);
 
-    QTest::keyRelease(re, Qt::Key_Shift);
+    QTest::keyClick(re, Qt::Key_Shift);
     QCOMPARE(SearchPos, expected.at(1));
     QCOMPARE(re->selLength(), 5);
     findNext();
@@ -484,9 +485,25 @@ void tst_Find::f3FindsAgainWithTheLastTextAndChoices()
     QVERIFY(viewerButton("Button3")->isEnabled());
 
     // Any other key released in the editor still sets the search back to the match.
-    QTest::keyRelease(re, Qt::Key_Shift);
+    QTest::keyClick(re, Qt::Key_Shift);
     QVERIFY(!pressF3().shown);
     QCOMPARE(re->selStart(), expected.first());
+}
+
+void tst_Find::aKeyPressedInTheDialogIsNotTheEditorsWhenReleased()
+{
+    TRichEdit *re = editor();
+    const QList<int> expected = occurrences(re->toPlainText(), QStringLiteral("begin"), false);
+    openDialogFor(QStringLiteral("begin"));
+    QVERIFY(activate(dialog()));
+    // Return goes down in the find field and finds; it comes up in the editor.
+    QTest::keyPress(findTextEdit(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), re);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(re->selStart(), expected.at(0));
+    QCOMPARE(SearchPos, expected.at(0) + 1);
+    QVERIFY(!pressF3().shown);
+    QCOMPARE(re->selStart(), expected.at(1));
 }
 
 int main(int argc, char **argv)

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/framegeometry.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,6 +28,7 @@ private slots:
     void centringUsesTheFrameSize();
     void minimumFrameSizeHoldsWithoutAFrame();
     void messageBoxIsCentredOnTheScreen();
+    void aWindowNeverFramedTakesTheFrameOfItsType();
 };
 
 void tst_FrameGeometry::clientGeometryLeavesTheFrameOutside_data()
@@ -180,6 +182,25 @@ void tst_FrameGeometry::messageBoxIsCentredOnTheScreen()
         QVERIFY(shownAt.isValid());
         QCOMPARE(shownAt.topLeft(), centredCorner(screen, shownAt.size()));
     }
+}
+
+// Placed before it is first shown, as the end message is, by the frame the window manager
+// gave the last window of its type, so that it is seen where it belongs.
+void tst_FrameGeometry::aWindowNeverFramedTakesTheFrameOfItsType()
+{
+    QDialog framed;
+    framed.resize(200, 100);
+    framed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&framed));
+    const QMargins frame = frameMarginsOf(&framed);
+    QVERIFY(!frame.isNull());
+
+    QDialog fresh;
+    fresh.resize(150, 80);
+    QVERIFY(frameMarginsOf(&fresh).isNull());
+    placeFrame(&fresh, QPoint(40, 60));
+    QCOMPARE(fresh.geometry().topLeft(), QPoint(40 + frame.left(), 60 + frame.top()));
+    QCOMPARE(fresh.size(), QSize(150, 80));
 }
 
 QTEST_MAIN(tst_FrameGeometry)

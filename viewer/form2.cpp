@@ -92,6 +92,8 @@ TForm2::TForm2(QWidget *parent)
     // search back to the match it has just found.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findShortcut(); });
     addShortcut(this, QKeySequence(Qt::Key_F3), [this] { findNextShortcut(); });
+    // A find gives the editor the focus while the key that asked for it is still down.
+    hearOnlyKeysPressedHere(ui->re);
     reader.finish();
 }
 

@@ -160,6 +160,9 @@ class Bitrava:
     def is_enabled(self, node):
         return node.getState().contains(self._atspi.STATE_SENSITIVE)
 
+    def is_active(self, node):
+        return node.getState().contains(self._atspi.STATE_ACTIVE)
+
     def is_checked(self, node):
         return node.getState().contains(self._atspi.STATE_CHECKED)
 
@@ -232,10 +235,58 @@ class Bitrava:
                 continue
         return found
 
+    # Under a window manager the program's windows sit in frames of its own.
+
+    def x_clients(self):
+        """(id, name, (x, y, width, height)) of the program's shown windows that the window
+        manager manages; the boxes are client areas in screen coordinates."""
+        root = self._x.screen().root
+        listed = root.get_full_property(self._x.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        pid_atom = self._x.intern_atom("_NET_WM_PID")
+        found = []
+        for window_id in (listed.value if listed else []):
+            window = self._x.create_resource_object("window", window_id)
+            try:
+                pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                if not pid or pid.value[0] != self.process.pid:
+                    continue
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                corner = window.translate_coords(root, 0, 0)
+                box = window.get_geometry()
+                found.append((window_id, window.get_wm_name(),
+                              (-corner.x, -corner.y, box.width, box.height)))
+            except Exception:  # the window went away while we looked
+                continue
+        return found
+
+    def x_client_named(self, name):
+        for window_id, caption, box in self.x_clients():
+            if caption == name:
+                return window_id, box
+        return None
+
+    def frame_of(self, window_id, box):
+        """The outer box (x, y, width, height) of a managed window, as the window manager
+        states its frame in _NET_FRAME_EXTENTS; None while it states none."""
+        window = self._x.create_resource_object("window", window_id)
+        extents = window.get_full_property(self._x.intern_atom("_NET_FRAME_EXTENTS"),
+                                           Xatom.CARDINAL)
+        if not extents or len(extents.value) != 4:
+            return None
+        left, right, top, bottom = extents.value
+        x, y, width, height = box
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def active_x_window(self):
+        root = self._x.screen().root
+        active = root.get_full_property(self._x.intern_atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        return active.value[0] if active and len(active.value) else None
+
     def x_window_of(self, node):
         """The X window that shows the accessible top-level window node."""
         extents = self.extents(node)
-        for window_id, _, geometry in self.x_windows():
+        for window_id, _, geometry in self.x_windows() + self.x_clients():
             if geometry == extents:
                 return window_id
         raise LookupError(f"no X window at {extents}")

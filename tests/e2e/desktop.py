@@ -51,14 +51,16 @@ def _read_line(fd, what, timeout=20.0):
 
 
 class Desktop:
-    """Xvfb, a session bus and the accessibility bus, as one unit.
+    """Xvfb, a session bus and the accessibility bus, as one unit, with openbox as the
+    window manager if asked for.
 
     display_number pins the display; without it Xvfb picks a free one itself."""
 
-    def __init__(self, width=1024, height=768, display_number=None):
+    def __init__(self, width=1024, height=768, display_number=None, window_manager=False):
         self.width = width
         self.height = height
         self.display_number = display_number
+        self.window_manager = window_manager
         self.display = None
         self.bus_address = None
         self._services = []
@@ -83,6 +85,8 @@ class Desktop:
         self._start_display()
         self._start_session_bus()
         self._start_accessibility_bus()
+        if self.window_manager:
+            self._start_window_manager()
         # The accessibility client library of this process reads where the buses
         # are from the environment, once, when it first connects.
         self._saved_env = {name: os.environ.get(name) for name in _SESSION_VARIABLES}
@@ -190,6 +194,23 @@ class Desktop:
                 return
             if time.monotonic() > deadline:
                 raise ServiceError("the accessibility bus did not come up: " + probe.stderr)
+            time.sleep(0.05)
+
+    def _start_window_manager(self):
+        # Its configuration is the system's; what it writes goes to our own folder.
+        env = self.env
+        env.update(XDG_CONFIG_HOME=self._runtime_dir, XDG_CACHE_HOME=self._runtime_dir,
+                   XDG_DATA_HOME=self._runtime_dir)
+        self._spawn("openbox", ["openbox", "--sm-disable"], env=env)
+        # It is ready once it has announced itself on the root window.
+        deadline = time.monotonic() + 20
+        while True:
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True)
+            if probe.returncode == 0 and "window id" in probe.stdout:
+                return
+            if time.monotonic() > deadline:
+                raise ServiceError("openbox did not come up: " + probe.stderr)
             time.sleep(0.05)
 
     def _base_env(self):

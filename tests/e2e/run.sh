@@ -10,7 +10,7 @@
 #
 # Extra arguments go to unittest, e.g. `tests/e2e/run.sh -k Rocker`.
 # BITRAVA_E2E_PROGRAM tests another binary (default build/app/bitrava),
-# BITRAVA_E2E_DISPLAY=N uses displays N and N + 1 instead of free ones, and a
+# BITRAVA_E2E_DISPLAY=N uses displays N to N + 2 instead of free ones, and a
 # failing test leaves a picture of the screen in build/e2e-artifacts/.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/setup.sh"
@@ -26,6 +26,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Debian's python: python3-pyatspi is installed for it, not for any other
-# python3 that comes first on PATH.
-TMPDIR=$work /usr/bin/python3 -m unittest discover -v -s "$bitrava_root/tests/e2e" \
-    -p 'test_*.py' "$@"
+# python3 that comes first on PATH. Each module runs in a process of its own:
+# each starts a desktop of its own, and the accessibility client library stays
+# with the buses it first connected to.
+status=0
+for module in "$bitrava_root"/tests/e2e/test_*.py; do
+    TMPDIR=$work /usr/bin/python3 -m unittest discover -v -s "$bitrava_root/tests/e2e" \
+        -p "$(basename "$module")" "$@" || status=1
+done
+exit $status
