@@ -41,10 +41,6 @@ def listing_lines():
 
 def setUpModule():
     global DESKTOP
-    # One desktop for every test module of the run: the accessibility client keeps the
-    # buses it first connected to for the whole process.
-    if DESKTOP is not None:
-        return
     # Noise from the accessibility client library's own imports and calls.
     warnings.filterwarnings("ignore", category=ImportWarning)
     warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
@@ -53,6 +49,7 @@ def setUpModule():
     # stops early leaves to it.
     signal.signal(signal.SIGTERM, _interrupt)
     DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY)
+    unittest.addModuleCleanup(DESKTOP.stop)
     atexit.register(DESKTOP.stop)
     DESKTOP.start()
 
