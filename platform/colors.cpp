@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -37,21 +36,24 @@ void suitPaletteToDefinedBackground(QWidget *window)
     if (!defined.isBrushSet(QPalette::Active, QPalette::Window))
         return;
     const QColor background = defined.color(QPalette::Active, QPalette::Window);
-    if (isLight(QApplication::palette(window).color(QPalette::Window)) == isLight(background))
+    const QPalette desktop = QApplication::palette(window);
+    if (isLight(desktop.color(QPalette::Window)) == isLight(background))
         return;
-    QPalette suited = window->style()->standardPalette();
-    if (isLight(suited.color(QPalette::Window)) != isLight(background))
-        suited = QPalette(background);
-    // Every role set, so that the desktop's palette no longer shows through; the definition's
-    // own colours over the rest.
+    // Made from the background, not the style's: Fusion's own palette follows a dark desktop.
+    QPalette suited(background);
+    // Every role set, so that the desktop's palette no longer shows through except in its
+    // selection colours; the definition's own colours over the rest.
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = QPalette::ColorGroup(group);
             const auto r = QPalette::ColorRole(role);
             if (r == QPalette::NoRole)
                 continue;
+            const bool selection = r == QPalette::Highlight || r == QPalette::HighlightedText;
             suited.setBrush(g, r,
-                            defined.isBrushSet(g, r) ? defined.brush(g, r) : suited.brush(g, r));
+                            defined.isBrushSet(g, r) ? defined.brush(g, r)
+                            : selection              ? desktop.brush(g, r)
+                                                     : suited.brush(g, r));
         }
     }
     window->setPalette(suited);

@@ -20,8 +20,8 @@ void setTextColorBtnShadow(QWidget *widget);
 
 // A window whose definition fixes its background keeps it whatever the desktop's colours, so
 // the controls on it must suit that background, not the desktop: where the desktop is dark
-// and the background light (or the other way round), the window's palette becomes the style's
-// own palette of the background's kind (Qt's palette made from the background where the
-// style's is of the other kind) under the colours the definition fixes. Its controls inherit
-// it. A window that fixes no background follows the desktop.
+// and the background light (or the other way round), the window's palette becomes Qt's palette
+// made from the background, with the desktop's selection colours, under the colours the
+// definition fixes. Its controls inherit it. A window that fixes no background follows the
+// desktop.
 void suitPaletteToDefinedBackground(QWidget *window);

@@ -246,7 +246,7 @@ void tst_Access::viewerAndEditorSayWhatTheyAre()
 {
     showViewerActive();
     QAccessibleInterface *viewer = QAccessible::queryAccessibleInterface(Form2);
-    QCOMPARE(viewer->text(QAccessible::Description), QStringLiteral("Quelltext des Programms"));
+    QCOMPARE(viewer->text(QAccessible::Description), QStringLiteral("Quelltextansicht"));
     QVERIFY(QAccessible::queryAccessibleInterface(Form1)->text(QAccessible::Description) !=
             viewer->text(QAccessible::Description));
     QAccessibleInterface *re = QAccessible::queryAccessibleInterface(editor());

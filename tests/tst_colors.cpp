@@ -159,7 +159,7 @@ void tst_Colors::aLightDesktopLeavesTheConverterItsControls()
 
 void tst_Colors::aDarkStyleStillGivesTheConverterLightControls()
 {
-    // A dark style, whose own palette is dark too.
+    // A dark style, whose own palette is dark too, as Fusion's is under a dark desktop theme.
     class DarkStyle : public QProxyStyle
     {
     public:
@@ -173,6 +173,9 @@ void tst_Colors::aDarkStyleStillGivesTheConverterLightControls()
     auto *field = control<QLineEdit>(Form1, "Edit1");
     QVERIFY(isLight(field->palette().color(QPalette::Base)));
     QVERIFY(!isLight(field->palette().color(QPalette::Text)));
+    // A selection in the field looks like one anywhere else on the desktop.
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        QCOMPARE(field->palette().color(role), darkDesktop().color(role));
     auto *button = control<QPushButton>(Form1, "Button1");
     QVERIFY(isLight(button->palette().color(QPalette::Button)));
     QVERIFY(!isLight(button->palette().color(QPalette::ButtonText)));

@@ -226,7 +226,7 @@ class ScreenReader(WindowManagerTestCase):
             try:
                 self.program.key("Tab", "Return")
                 self.wait_until("the viewer", lambda: ("frame", "Bitrava ",
-                                                       "Quelltext des Programms") in heard)
+                                                       "Quelltextansicht") in heard)
                 self.program.key("ctrl+f")
                 self.wait_until("the find dialog", lambda: ("dialog", "Suchen", "") in heard)
                 self.program.type("nirgendwo")
@@ -255,7 +255,7 @@ class ScreenReader(WindowManagerTestCase):
         viewer = self.open_viewer()
         self.assertEqual("frame", viewer.node.getRoleName())
         self.assertEqual("Bitrava ", viewer.node.name)
-        self.assertEqual("Quelltext des Programms", viewer.node.description)
+        self.assertEqual("Quelltextansicht", viewer.node.description)
         self.assertEqual("Quelltext", viewer.editor().name)
         self.assertNotEqual(self.main.node.description, viewer.node.description)
 
