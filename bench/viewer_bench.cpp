@@ -10,7 +10,10 @@
 #include "viewer/form2.h"
 #include "viewer/highlighter.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +50,36 @@ void RestoreShownListing(benchmark::State &state)
     Form2->hide();
 }
 BENCHMARK(RestoreShownListing)->Unit(benchmark::kMillisecond);
+
+// The listing pasted into the shown viewer as often as the editor's bound takes it (some
+// 500 times, about 2 million characters), then the restore and the Ctrl+Z that brings the
+// pasted text back: the longest steps a learner can take in the editor.
+void PasteUpToTheBoundRestoreAndUndo(benchmark::State &state)
+{
+    Form2->show();
+    Form2->resize(700, 500);
+    QCoreApplication::processEvents();
+    auto *re = Form2->findChild<TRichEdit *>(QStringLiteral("re"));
+    const QString listing = shippedListing();
+    QGuiApplication::clipboard()->setText(
+        listing.repeated(TRichEdit::MaxLength / listing.size() - 1));
+    for (auto _ : state) {
+        re->setFocus();
+        QTest::keyClick(re, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(re, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        Form2->Button2Click(nullptr);
+        QCoreApplication::processEvents();
+        QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        Form2->Button2Click(nullptr);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    Form2->hide();
+}
+BENCHMARK(PasteUpToTheBoundRestoreAndUndo)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

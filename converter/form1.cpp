@@ -12,6 +12,7 @@
 #include "platform/keypress.h"
 #include "platform/labels.h"
 #include "platform/scaleby.h"
+#include "platform/singlelinepaste.h"
 #include "rocker/rockerl.h"
 #include "viewer/form2.h"
 
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
             [this] { SpeedButton1Click(ui->SpeedButton1); });
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     setOnKeyPress(ui->Edit1, [this](QObject *Sender, QChar &Key) { Edit1KeyPress(Sender, Key); });
+    keepPastesToFirstLine(ui->Edit1);
 
     mapDefinitionFonts(this);
     setTextColorBtnShadow(ui->Label14);

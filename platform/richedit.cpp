@@ -5,10 +5,61 @@
 #include "platform/richedit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDropEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTimer>
 #include <QtMath>
+
+namespace {
+
+// From this many characters on, an insertion lays out long enough to show the busy cursor.
+constexpr int BusyLength = 100000;
+// Text replaced by replaceLinesText that Qt may hold before it is cleared out, at the least.
+constexpr int CompactLength = 65536;
+
+QTextCharFormat charFormat(TColor color, TFontStyles style)
+{
+    QTextCharFormat format;
+    format.setForeground(toQColor(color));
+    format.setFontWeight(style.testFlag(fsBold) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(style.testFlag(fsItalic));
+    format.setFontUnderline(style.testFlag(fsUnderline));
+    format.setFontStrikeOut(style.testFlag(fsStrikeOut));
+    return format;
+}
+
+// Every kind of line break as one LF, the one break the document keeps as a new paragraph.
+// A soft line break (U+2028) would start a line of its own within a paragraph; frame marks
+// would become paragraph breaks anyway.
+QString withPlainLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator),
+                                  QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1)})
+        text.replace(lineBreak, QLatin1Char('\n'));
+    return text;
+}
+
+// The text a key types into the editor, as far as its size goes: a line break for Enter and
+// Return, the printable text of other keys, nothing for shortcuts and moves.
+QString typedText(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return (event->modifiers() & Qt::ControlModifier) ? QString() : QStringLiteral("\n");
+    const QString text = event->text();
+    if (text.isEmpty() || !(text.at(0).isPrint() || text.at(0) == u'\t'))
+        return {};
+    return text;
+}
+
+} // namespace
 
 TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
 {
@@ -18,7 +69,22 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     });
     // Any change of the text, which QTextEdit reports for whichever document it holds.
     connect(this, &QTextEdit::textChanged, this, [this] { m_searchTextValid = false; });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int added) {
+        if (m_formatting == 0)
+            m_replaced = false;
+        // Reported before the document is laid out anew, which is the long part: an undo
+        // or redo that brings back a long text, for instance.
+        if (added >= BusyLength)
+            showBusyUntilIdle();
+    });
     setHideSelection(true);
+}
+
+TRichEdit::~TRichEdit()
+{
+    // The busy cursor's end goes with the editor.
+    if (m_busy)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void TRichEdit::setHideSelection(bool hide)
@@ -69,18 +135,178 @@ QString TRichEdit::linesText() const
     return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
-void TRichEdit::setLinesText(const QString &text)
+void TRichEdit::replaceText(const QString &text)
 {
-    QString asStored = text;
-    asStored.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    asStored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Not QTextEdit::setPlainText: that gives the new text the format at the caret, the
+    // format of whatever was pasted or typed there last.
+    const QString asStored = withPlainLineBreaks(text);
     const bool differs = asStored != toPlainText();
     holdLayoutUntilShown();
     ++m_quiet;
-    setPlainText(text);
+    QTextCursor all(document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+    all.setBlockFormat(QTextBlockFormat());
+    all.setBlockCharFormat(QTextCharFormat());
+    all.insertText(asStored, QTextCharFormat());
+    all.endEditBlock();
     --m_quiet;
+    select(QTextCursor(document()), false);
     if (differs)
         emit changed();
+}
+
+void TRichEdit::setLinesText(const QString &text)
+{
+    // Turning undo off clears the history, which a loaded text starts without.
+    document()->setUndoRedoEnabled(false);
+    replaceText(text);
+    document()->setUndoRedoEnabled(true);
+    m_replaced = false;
+}
+
+void TRichEdit::replaceLinesText(const QString &text)
+{
+    // Only the text replaced stays to be undone, not the history before it: restoring again
+    // and again would otherwise pile up every text it replaced.
+    document()->setUndoRedoEnabled(false);
+    if (m_discarded >= qMax(textLength(), CompactLength))
+        compactText();
+    document()->setUndoRedoEnabled(true);
+    m_discarded += textLength();
+    replaceText(text);
+    m_replaced = true;
+}
+
+void TRichEdit::compactText()
+{
+    // Qt keeps every character removed while undo was on for good, also once the history
+    // that could bring it back is gone; a document cleared starts a new store. (A list or a
+    // table would come back as a new one; no paste brings either.)
+    const QTextDocumentFragment current(document());
+    // A fragment keeps the formats of all paragraphs but the first.
+    const QTextBlock first = document()->firstBlock();
+    const QTextBlockFormat firstFormat = first.blockFormat();
+    const QTextCharFormat firstMark = first.charFormat();
+    ++m_quiet;
+    document()->clear();
+    QTextCursor cursor(document());
+    cursor.insertFragment(current);
+    cursor.movePosition(QTextCursor::Start);
+    cursor.setBlockFormat(firstFormat);
+    cursor.setBlockCharFormat(firstMark);
+    --m_quiet;
+    m_discarded = 0;
+}
+
+void TRichEdit::setInsertAttributes(TColor color, TFontStyles style)
+{
+    m_insertFormat = charFormat(color, style);
+}
+
+bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
+{
+    QTextCursor cursor = textCursor();
+    if (!replacingSelection)
+        cursor.clearSelection();
+    const QTextDocument *text = document();
+    const qint64 replaced = cursor.selectionEnd() - cursor.selectionStart();
+    const qint64 length = qint64(textLength()) - replaced + inserted.size();
+    const qint64 replacedBreaks = text->findBlock(cursor.selectionEnd()).blockNumber() -
+                                  text->findBlock(cursor.selectionStart()).blockNumber();
+    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + inserted.count(u'\n');
+    return length <= MaxLength && lines <= MaxLines;
+}
+
+QString TRichEdit::plainTextOf(const QMimeData *source)
+{
+    QString text;
+    if (source->hasText()) {
+        text = source->text();
+    } else if (source->hasHtml()) {
+        const QString html = source->html();
+        // Reading a long page takes a while, even one that turns out too long.
+        if (html.size() >= BusyLength)
+            showBusyUntilIdle();
+        text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    }
+    text.remove(QChar::ObjectReplacementCharacter);
+    return withPlainLineBreaks(text);
+}
+
+void TRichEdit::showBusyUntilIdle()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, this, [this] {
+        m_busy = false;
+        QGuiApplication::restoreOverrideCursor();
+    });
+}
+
+bool TRichEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText() || source->hasHtml();
+}
+
+void TRichEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || !source)
+        return;
+    const QString text = plainTextOf(source);
+    if (text.isEmpty())
+        return;
+    // Qt's layout runs without end once the document is taller than its fixed-point
+    // coordinates reach (about 8.4 million pixels, some 559 000 lines of this font); the
+    // bounds keep the editor far below that, and every step on it short.
+    if (!fits(text)) {
+        QTimer::singleShot(0, this, &TRichEdit::maxText);
+        return;
+    }
+    if (text.size() >= BusyLength)
+        showBusyUntilIdle();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(text, m_insertFormat);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void TRichEdit::dropEvent(QDropEvent *event)
+{
+    // Refused here rather than in insertFromMimeData, so that the drop is not taken: a
+    // program that offered its text to be moved then keeps it.
+    const QMimeData *data = event->mimeData();
+    const bool movedWithin = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
+    if (!isReadOnly() && data && canInsertFromMimeData(data) &&
+        !fits(plainTextOf(data), movedWithin)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        QTimer::singleShot(0, this, &TRichEdit::maxText);
+        return;
+    }
+    QTextEdit::dropEvent(event);
+}
+
+QMimeData *TRichEdit::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(selText());
+    return data;
+}
+
+void TRichEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = isReadOnly() ? QString() : typedText(event);
+    if (!typed.isEmpty() && !fits(typed)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void TRichEdit::updateSearchText() const
@@ -233,14 +459,8 @@ void TRichEdit::setSelAttributes(TColor color, TFontStyles style)
     QTextCursor selected = selection();
     if (!selected.hasSelection())
         return;
-    QTextCharFormat format;
-    format.setForeground(toQColor(color));
-    format.setFontWeight(style.testFlag(fsBold) ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(style.testFlag(fsItalic));
-    format.setFontUnderline(style.testFlag(fsUnderline));
-    format.setFontStrikeOut(style.testFlag(fsStrikeOut));
     TFormattingBracket bracket(*this);
-    selected.mergeCharFormat(format);
+    selected.mergeCharFormat(charFormat(color, style));
 }
 
 void TRichEdit::beginFormatting()
@@ -248,11 +468,17 @@ void TRichEdit::beginFormatting()
     if (m_formatting++ > 0)
         return;
     holdLayoutUntilShown();
-    // Turning undo off clears the history. Colouring follows loading a text,
-    // which has no history of its own yet.
-    document()->setUndoRedoEnabled(false);
     m_formatCursor = QTextCursor(document());
-    m_formatCursor.beginEditBlock();
+    m_formattingJoinsReplacement = m_replaced && document()->isUndoAvailable();
+    if (m_formattingJoinsReplacement) {
+        // Undone and redone with the text it colours.
+        m_formatCursor.joinPreviousEditBlock();
+    } else {
+        // Turning undo off clears the history. Colouring follows loading a text,
+        // which has no history of its own yet.
+        document()->setUndoRedoEnabled(false);
+        m_formatCursor.beginEditBlock();
+    }
     m_selection = textCursor();
     m_scrollAfterFormatting = false;
 }
@@ -262,7 +488,8 @@ void TRichEdit::endFormatting()
     if (m_formatting == 1) {
         m_formatCursor.endEditBlock();
         m_formatCursor = QTextCursor();
-        document()->setUndoRedoEnabled(true);
+        if (!m_formattingJoinsReplacement)
+            document()->setUndoRedoEnabled(true);
     }
     if (--m_formatting > 0)
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include <optional>
@@ -31,6 +32,7 @@ class TRichEdit : public QTextEdit
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
 public:
     explicit TRichEdit(QWidget *parent = nullptr);
+    ~TRichEdit() override;
 
     bool hideSelection() const { return m_hideSelection; }
     void setHideSelection(bool hide);
@@ -39,12 +41,25 @@ public:
     // Takes effect when the editor is first shown, and at once after that.
     void setWordWrap(bool wrap);
 
+    // The most the editor holds. A paste, drop or key that would take the text past either
+    // is refused whole.
+    static constexpr int MaxLines = 100000;
+    static constexpr int MaxLength = 2000000;
+
     int textLength() const;
 
     // The whole text, every line break as CR LF.
     QString linesText() const;
-    // Replaces the whole text; announces a change only when the text differs.
+    // Loads the whole text, plain, with no history to undo; announces a change only when
+    // the text differs.
     void setLinesText(const QString &text);
+    // Replaces the whole text, plain, as one step the user can undo, the only one: the history
+    // before it goes. Colouring that follows before any other edit belongs to the same step.
+    // Announces a change only when the text differs.
+    void replaceLinesText(const QString &text);
+
+    // Text pasted or dropped comes in as plain text in this colour and style.
+    void setInsertAttributes(TColor color, TFontStyles style);
 
     // The first occurrence at or after `start` that lies wholly within
     // `length` characters from there, or -1.
@@ -89,15 +104,32 @@ signals:
     // end of an update bracket.
     void changed();
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
+    // A paste or drop was refused because the text would grow past MaxLines or MaxLength.
+    // Comes once the editor is idle again, not from inside the refused paste or drop.
+    void maxText();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
 
 protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void replaceText(const QString &text);
+    void compactText();
+    // Whether the text stays within the bounds when `inserted` goes in at the caret, in place
+    // of the selection if it replaces it.
+    bool fits(const QString &inserted, bool replacingSelection = true) const;
+    // What a paste or drop brings, as plain text: the plain text it offers, or else the text
+    // of its HTML without images and other embedded objects.
+    QString plainTextOf(const QMimeData *source);
+    void showBusyUntilIdle();
     void holdLayoutUntilShown();
     void applyWordWrap();
     void updateSearchText() const;
@@ -105,7 +137,15 @@ private:
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
 
+    QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
+    // Whether the text was replaced by replaceLinesText and not edited since.
+    bool m_replaced = false;
+    // Whether the colouring under way belongs to that replacement's undo step.
+    bool m_formattingJoinsReplacement = false;
+    // How many characters replaceLinesText has taken out since the text was last compacted.
+    qint64 m_discarded = 0;
+    bool m_busy = false;
     // The selection while colouring; the widget's own is set when it ends.
     QTextCursor m_selection;
     bool m_scrollAfterFormatting = false;

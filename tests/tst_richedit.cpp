@@ -4,6 +4,8 @@
 
 #include "platform/richedit.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +27,46 @@ QString manyLines(int count)
     for (int i = 0; i < count; ++i)
         lines << QStringLiteral("line %1").arg(i);
     return lines.join(QStringLiteral("\r\n"));
+}
+
+// Every character's format, and every paragraph's format and mark, to compare whole looks.
+QList<QTextFormat> allFormats(const QTextDocument &document)
+{
+    QList<QTextFormat> result;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        result.append(block.blockFormat());
+        result.append(block.charFormat());
+        QTextCursor cursor(block);
+        for (int i = 1; i <= block.length() - 1; ++i) {
+            cursor.setPosition(block.position() + i);
+            result.append(cursor.charFormat());
+        }
+    }
+    return result;
+}
+
+QTextCharFormat listingFormat()
+{
+    QTextCharFormat format;
+    format.setForeground(QColor(0x40, 0, 0));
+    format.setFontWeight(QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    return format;
+}
+
+void paste(TRichEdit &editor, QMimeData *data)
+{
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+}
+
+void paste(TRichEdit &editor, const QString &text)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    paste(editor, data);
 }
 
 } // namespace
@@ -53,6 +95,19 @@ private slots:
     void selectionStaysVisibleWithoutFocus();
     void wordWrapSetWhileHiddenHoldsWhenShown();
     void aWrapModeSetDirectlyStandsWhenShown();
+    void pastedTextIsPlainInTheInsertFormat_data();
+    void pastedTextIsPlainInTheInsertFormat();
+    void droppedTextIsPlainToo();
+    void copiedTextIsPlainWithCrLf();
+    void anInsertionPastTheBoundIsRefusedWhole_data();
+    void anInsertionPastTheBoundIsRefusedWhole();
+    void aDropPastTheBoundIsNotTaken();
+    void keysPastTheBoundAreRefused();
+    void aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle();
+    void aReplacedTextTakesNoFormatFromBefore_data();
+    void aReplacedTextTakesNoFormatFromBefore();
+    void aReplacementAndItsColouringAreOneUndoStep();
+    void replacingAgainAndAgainUndoesExactly();
 };
 
 void tst_RichEdit::lengthCountsALineBreakAsOne()
@@ -448,6 +503,329 @@ void tst_RichEdit::aWrapModeSetDirectlyStandsWhenShown()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(editor.lineWrapMode(), QTextEdit::NoWrap);
     QVERIFY(!editor.wordWrap());
+}
+
+void tst_RichEdit::pastedTextIsPlainInTheInsertFormat_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("taken");
+    const QString page = QStringLiteral(
+        "<h1>Titel</h1><p style=\"background:yellow\">gelb <span style=\"font-size:36pt;"
+        "font-family:serif\">gross</span></p><table><tr><td>Zelle</td></tr></table>"
+        "<img src=\"missing.png\">");
+    QTest::newRow("web page with its plain text") << page << "Titel\ngelb gross\nZelle"
+                                                  << "Titel\ngelb gross\nZelle";
+    QTest::newRow("web page alone") << page << QString() << "Titel\ngelb gross\nZelle\n";
+    QTest::newRow("plain text with CR LF") << QString() << "a\r\nb\rc"
+                                           << "a\nb\nc";
+    QTest::newRow("plain text with soft breaks")
+        << QString() << QStringLiteral("a\u2028b\u2029c") << "a\nb\nc";
+}
+
+void tst_RichEdit::pastedTextIsPlainInTheInsertFormat()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, plain);
+    QFETCH(QString, taken);
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("x"));
+    editor.setInsertAttributes(0x000040, {});
+    editor.setSelStart(0);
+    editor.setSelLength(1);
+    auto *data = new QMimeData;
+    if (!html.isEmpty())
+        data->setHtml(html);
+    if (!plain.isEmpty())
+        data->setText(plain);
+    paste(editor, data);
+
+    QCOMPARE(editor.toPlainText(), taken);
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+        QCOMPARE(block.blockFormat(), QTextBlockFormat());
+        QVERIFY(!block.textList() && !editor.document()->rootFrame()->childFrames().size());
+    }
+    for (int position = 0; position < editor.textLength(); ++position)
+        QCOMPARE(formatAt(editor, position), listingFormat());
+    QVERIFY(editor.document()->isUndoAvailable());
+}
+
+void tst_RichEdit::droppedTextIsPlainToo()
+{
+    TRichEdit editor;
+    editor.setInsertAttributes(0x000040, {});
+    editor.resize(200, 100);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QMimeData data;
+    data.setHtml(QStringLiteral("<b style=\"font-size:30pt\">fett</b>"));
+    data.setText(QStringLiteral("fett"));
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+    QCOMPARE(editor.toPlainText(), QStringLiteral("fett"));
+    QCOMPARE(formatAt(editor, 2), listingFormat());
+}
+
+void tst_RichEdit::copiedTextIsPlainWithCrLf()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("one\r\ntwo"));
+    editor.setSelStart(1);
+    editor.setSelLength(5);
+    for (const QKeySequence::StandardKey key : {QKeySequence::Copy, QKeySequence::Cut}) {
+        const QKeySequence keys(key);
+        QTest::keySequence(&editor, keys);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->formats(), QStringList({QStringLiteral("text/plain")}));
+        QCOMPARE(data->text(), QStringLiteral("ne\r\ntw"));
+    }
+    QCOMPARE(editor.linesText(), QStringLiteral("oo"));
+}
+
+void tst_RichEdit::anInsertionPastTheBoundIsRefusedWhole_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("taken");
+    const int maxLines = TRichEdit::MaxLines;
+    const int maxLength = TRichEdit::MaxLength;
+    // The editor holds `lines` lines "ab", the last with a "z" typed after it, and has
+    // `selected` characters selected at the end.
+    QTest::newRow("characters up to the bound") << 1 << 0 << QString(maxLength - 3, u'x') << true;
+    QTest::newRow("one character past the bound")
+        << 1 << 0 << QString(maxLength - 2, u'x') << false;
+    QTest::newRow("a selection makes room") << 1 << 3 << QString(maxLength, u'x') << true;
+    QTest::newRow("lines up to the bound") << 1 << 0 << QString(maxLines - 1, u'\n') << true;
+    QTest::newRow("one line past the bound") << 1 << 0 << QString(maxLines, u'\n') << false;
+    QTest::newRow("CR LF counted once")
+        << 1 << 0 << QStringLiteral("\r\n").repeated(maxLines - 1) << true;
+    QTest::newRow("lines of the text held count")
+        << maxLines / 2 << 0 << QString(maxLines / 2 + 1, u'\n') << false;
+    QTest::newRow("selected line breaks make room")
+        << maxLines / 2 << 9 << QString(maxLines / 2 + 1, u'\n') << true;
+}
+
+void tst_RichEdit::anInsertionPastTheBoundIsRefusedWhole()
+{
+    QFETCH(int, lines);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(bool, taken);
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("ab\r\n").repeated(lines - 1) + QStringLiteral("ab"));
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Z);
+    editor.setSelStart(editor.textLength() - selected);
+    editor.setSelLength(selected);
+    const QString before = editor.toPlainText();
+    QSignalSpy refusals(&editor, &TRichEdit::maxText);
+
+    paste(editor, pasted);
+    QVERIFY(editor.textLength() <= TRichEdit::MaxLength);
+    QVERIFY(editor.document()->blockCount() <= TRichEdit::MaxLines);
+    if (taken) {
+        QVERIFY(editor.toPlainText() != before);
+        QCoreApplication::processEvents();
+        QCOMPARE(refusals.count(), 0);
+        return;
+    }
+    QCOMPARE(editor.toPlainText(), before);
+    QCOMPARE(editor.selLength(), selected);
+    // Announced from the event loop, not from inside the paste.
+    QCOMPARE(refusals.count(), 0);
+    QVERIFY(refusals.wait());
+    QCOMPARE(refusals.count(), 1);
+    // The typing before stays the last step.
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), before.chopped(1));
+}
+
+void tst_RichEdit::aDropPastTheBoundIsNotTaken()
+{
+    TRichEdit editor;
+    editor.setWordWrap(false);
+    editor.resize(200, 100);
+    // Lines of 100 characters, two characters short of the bound.
+    const QString line = QString(99, u'x') + QStringLiteral("\n");
+    editor.setLinesText(line.repeated(TRichEdit::MaxLength / 100 - 1) + QString(98, u'x'));
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength - 2);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // A drop goes in beside the selection, not in its place.
+    editor.setSelStart(0);
+    editor.setSelLength(10);
+    QSignalSpy refusals(&editor, &TRichEdit::maxText);
+    QMimeData data;
+    data.setText(QStringLiteral("abc"));
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+    // Not taken, so a program that offered its text to be moved keeps it.
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength - 2);
+    QVERIFY(refusals.wait());
+
+    data.setText(QStringLiteral("ab"));
+    QDragEnterEvent again(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &again);
+    QDropEvent fitting(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &fitting);
+    QVERIFY(fitting.isAccepted());
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength);
+}
+
+void tst_RichEdit::keysPastTheBoundAreRefused()
+{
+    TRichEdit editor;
+    editor.setLinesText(QString(TRichEdit::MaxLines - 1, u'\n'));
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_A);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(&editor, Qt::Key_B);
+    QCOMPARE(editor.document()->blockCount(), TRichEdit::MaxLines);
+    QVERIFY(editor.toPlainText().endsWith(QLatin1String("\nab")));
+    // Keys that type nothing still work.
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QVERIFY(editor.toPlainText().endsWith(QLatin1String("\n\na")));
+}
+
+void tst_RichEdit::aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle()
+{
+    TRichEdit editor;
+    QCoreApplication::processEvents();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    paste(editor, QStringLiteral("short"));
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    paste(editor, QStringLiteral("begin end;\n").repeated(20000));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // Undoing the paste removes; redoing it brings the long text back.
+    editor.undo();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    editor.redo();
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCoreApplication::processEvents();
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // A long page to read, even though its text turns out too long to take.
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>begin</p>").repeated(TRichEdit::MaxLines));
+    const QString before = editor.toPlainText();
+    paste(editor, page);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(editor.toPlainText(), before);
+    QCoreApplication::processEvents();
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_RichEdit::aReplacedTextTakesNoFormatFromBefore_data()
+{
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("loaded") << false;
+    QTest::newRow("replaced") << true;
+}
+
+void tst_RichEdit::aReplacedTextTakesNoFormatFromBefore()
+{
+    QFETCH(bool, undoable);
+    TRichEdit fresh;
+    fresh.setLinesText(QStringLiteral("alpha\r\nbeta"));
+
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("x"));
+    QTextCursor cursor(editor.document());
+    cursor.insertHtml(QStringLiteral(
+        "<h1 align=\"center\">Titel</h1><p style=\"background:yellow\"><span "
+        "style=\"font-size:36pt;font-family:serif;font-style:italic\">gross</span></p>"));
+    // The caret inside the big yellow text, where the next typing would take its format.
+    editor.setSelStart(editor.textLength() - 3);
+    editor.setTextCursor(editor.textCursor());
+    if (undoable)
+        editor.replaceLinesText(QStringLiteral("alpha\r\nbeta"));
+    else
+        editor.setLinesText(QStringLiteral("alpha\r\nbeta"));
+
+    QCOMPARE(editor.toPlainText(), QStringLiteral("alpha\nbeta"));
+    QCOMPARE(allFormats(*editor.document()), allFormats(*fresh.document()));
+    QCOMPARE(editor.document()->isUndoAvailable(), undoable);
+}
+
+void tst_RichEdit::aReplacementAndItsColouringAreOneUndoStep()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha beta"));
+    QTest::keyClick(&editor, Qt::Key_End);
+    QTest::keyClicks(&editor, QStringLiteral(" gamma"));
+    const QList<QTextFormat> typed = allFormats(*editor.document());
+    QSignalSpy changes(&editor, &TRichEdit::changed);
+
+    editor.replaceLinesText(QStringLiteral("begin\r\nend"));
+    {
+        TFormattingBracket bracket(editor);
+        editor.setSelStart(0);
+        editor.setSelLength(5);
+        editor.setSelAttributes(0x000044, fsBold);
+    }
+    QCOMPARE(changes.count(), 1);
+    const QList<QTextFormat> coloured = allFormats(*editor.document());
+    QCOMPARE(formatAt(editor, 2).fontWeight(), int(QFont::Bold));
+
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("alpha beta gamma"));
+    QCOMPARE(allFormats(*editor.document()), typed);
+    editor.redo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("begin\nend"));
+    QCOMPARE(allFormats(*editor.document()), coloured);
+    editor.undo();
+
+    // Colouring after an edit of the user's is no part of that edit: it clears the history.
+    QTest::keyClicks(&editor, QStringLiteral("!"));
+    editor.setSelStart(0);
+    editor.setSelLength(5);
+    editor.setSelAttributes(0x000044, fsBold);
+    QVERIFY(!editor.document()->isUndoAvailable());
+}
+
+void tst_RichEdit::replacingAgainAndAgainUndoesExactly()
+{
+    // Enough text replaced for the editor to clear out what Qt keeps of it.
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("begin end;\r\n").repeated(7000));
+    editor.replaceLinesText(QStringLiteral("alpha"));
+    QTextCursor(editor.document())
+        .insertHtml(QStringLiteral("<h1 align=\"right\">Kopf</h1><p><b>fett</b> <span "
+                                   "style=\"background:yellow;font-size:20pt\">gelb</span></p>"));
+    const QString text = editor.toPlainText();
+    // What shows: every paragraph's format and every character's. (Qt's undo does not bring
+    // back the format of the first paragraph's mark, which only a text typed into an empty
+    // first line would take.)
+    const auto shown = [&editor] {
+        QList<QTextFormat> formats = allFormats(*editor.document());
+        formats.removeAt(1);
+        return formats;
+    };
+    const QList<QTextFormat> look = shown();
+    for (int round = 0; round < 3; ++round) {
+        editor.replaceLinesText(QStringLiteral("omega"));
+        QCOMPARE(editor.toPlainText(), QStringLiteral("omega"));
+        editor.undo();
+        QCOMPARE(editor.toPlainText(), text);
+        QCOMPARE(shown(), look);
+        QVERIFY(!editor.document()->isUndoAvailable());
+    }
 }
 
 QTEST_MAIN(tst_RichEdit)

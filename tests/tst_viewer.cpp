@@ -14,12 +14,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace {
 
@@ -54,6 +56,49 @@ QList<QPair<QColor, int>> formats(const TRichEdit &edit)
     return result;
 }
 
+// Every paragraph's format and mark and every character's format: the whole look.
+QList<QTextFormat> wholeLook(const TRichEdit &edit)
+{
+    QList<QTextFormat> result;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        result.append(block.blockFormat());
+        result.append(block.charFormat());
+        QTextCursor cursor(block);
+        for (int i = 1; i < block.length(); ++i) {
+            cursor.setPosition(block.position() + i);
+            result.append(cursor.charFormat());
+        }
+    }
+    return result;
+}
+
+// Ctrl+V in the editor; a message box that comes up is read and closed with OK.
+struct PasteResult
+{
+    QString title;
+    QString message;
+};
+
+PasteResult pasteInto(TRichEdit *edit)
+{
+    PasteResult result;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            result.title = box->windowTitle();
+            result.message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watch.start();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    // A refusal is told once the paste is over.
+    QTest::qWait(50);
+    watch.stop();
+    return result;
+}
+
 QPoint pointOf(TRichEdit *edit, int position)
 {
     QTextCursor cursor(edit->document());
@@ -83,6 +128,10 @@ private slots:
     void copy();
     void contextMenuOffersTheCopyCommand();
     void closingOnlyHides();
+    void aRichPasteIsPlainAndRestoreBringsBackTheFirstLook();
+    void restoreIsOneStepToUndo();
+    void aPastePastTheBoundIsRefusedWithAMessage();
+    void findCopyAndRestoreWorkAtTheBound();
 };
 
 void tst_Viewer::init()
@@ -259,7 +308,6 @@ void tst_Viewer::restoreBringsBackTheColouredListing()
     QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(kop()->text(), CopyAll);
     QCOMPARE(SearchPos, 0);
-    QVERIFY(!re->document()->isUndoAvailable());
 
     QTest::keyClick(re, Qt::Key_Y);
     QVERIFY(viewerButton("Button2")->isEnabled());
@@ -374,6 +422,124 @@ void tst_Viewer::closingOnlyHides()
     showViewer();
     QVERIFY(editor()->toPlainText().startsWith(QLatin1String("zunit Unit1;")));
     QVERIFY(viewerButton("Button2")->isEnabled());
+}
+
+void tst_Viewer::aRichPasteIsPlainAndRestoreBringsBackTheFirstLook()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    const QList<QTextFormat> firstLook = wholeLook(*re);
+    // The plain text of the listing: the "n" of "Unit1" on the first line.
+    QTextCursor plain(re->document());
+    plain.setPosition(7);
+    const QTextCharFormat base = plain.charFormat();
+
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral(
+        "<h1>Kopf</h1><p style=\"background-color:yellow\">gelb <span "
+        "style=\"font-family:serif;font-size:36pt\">gross</span></p><table border=\"1\">"
+        "<tr><td>Zelle</td></tr></table><img src=\"fehlt.png\">"));
+    page->setText(QStringLiteral("Kopf\ngelb gross\nZelle"));
+    QGuiApplication::clipboard()->setMimeData(page);
+    QTest::keyClick(re, Qt::Key_A, Qt::ControlModifier);
+    pasteInto(re);
+    QCOMPARE(re->toPlainText(), QStringLiteral("Kopf\ngelb gross\nZelle"));
+    for (QTextBlock block = re->document()->begin(); block.isValid(); block = block.next()) {
+        QCOMPARE(block.blockFormat(), QTextBlockFormat());
+        QTextCursor cursor(block);
+        for (int i = 1; i < block.length(); ++i) {
+            cursor.setPosition(block.position() + i);
+            QCOMPARE(cursor.charFormat(), base);
+        }
+    }
+    QCOMPARE(re->document()->rootFrame()->childFrames().size(), 0);
+    QVERIFY(viewerButton("Button2")->isEnabled());
+
+    // Restore twice: the second must not take its look from the first.
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+        QCOMPARE(re->toPlainText(), shippedText());
+        QCOMPARE(wholeLook(*re), firstLook);
+        QTest::keyClicks(re, QStringLiteral("x"));
+    }
+}
+
+void tst_Viewer::restoreIsOneStepToUndo()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    const QList<QTextFormat> firstLook = wholeLook(*re);
+    re->setSelStart(200);
+    QTest::keyClicks(re, QStringLiteral("begin xyz"));
+    QTest::keyClick(re, Qt::Key_Return);
+    const QString edited = re->toPlainText();
+    const QList<QTextFormat> editedLook = wholeLook(*re);
+
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+    QVERIFY(!viewerButton("Button2")->isEnabled());
+    QCOMPARE(wholeLook(*re), firstLook);
+
+    QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(re->toPlainText(), edited);
+    QCOMPARE(wholeLook(*re), editedLook);
+    QVERIFY(viewerButton("Button2")->isEnabled());
+
+    QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(re->toPlainText(), shippedText());
+    QCOMPARE(wholeLook(*re), firstLook);
+}
+
+void tst_Viewer::aPastePastTheBoundIsRefusedWithAMessage()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    QTest::keyClicks(re, QStringLiteral("x"));
+    const QString before = re->toPlainText();
+    // Some 16 MB of the listing: Qt's layout never ended on it.
+    const QString listing = shippedText().replace(u'\n', QLatin1String("\r\n")) + "\r\n";
+    QGuiApplication::clipboard()->setText(listing.repeated(16 * 1024 * 1024 / listing.size()));
+
+    const PasteResult refused = pasteInto(re);
+    QCOMPARE(refused.title, QStringLiteral("Bitrava"));
+    QCOMPARE(refused.message,
+             QStringLiteral("Der Text ist zu lang und wurde nicht eingefügt. Der Editor fasst "
+                            "höchstens 100.000 Zeilen und 2.000.000 Zeichen."));
+    QCOMPARE(re->toPlainText(), before);
+    QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(re->toPlainText(), shippedText());
+}
+
+void tst_Viewer::findCopyAndRestoreWorkAtTheBound()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    const QList<QTextFormat> firstLook = wholeLook(*re);
+    const QString listing = shippedText().replace(u'\n', QLatin1String("\r\n")) + "\r\n";
+    // As many copies as the bound takes after the listing itself: some 500.
+    const int copies = TRichEdit::MaxLength / (shippedText().size() + 1) - 1;
+    QVERIFY(copies >= 300);
+    QGuiApplication::clipboard()->setText(listing.repeated(copies));
+    re->setSelStart(re->textLength());
+    QCOMPARE(pasteInto(re).title, QString());
+    const QString held = re->toPlainText();
+    QCOMPARE(held, shippedText() + listing.repeated(copies).remove(u'\r'));
+
+    const int last = held.lastIndexOf(QLatin1String("end."));
+    QCOMPARE(re->findText(QStringLiteral("end."), last - 10, re->textLength() - last + 10, {}),
+             last);
+    re->setSelStart(0);
+    re->setSelLength(0);
+    QTest::mouseClick(viewerButton("Button1"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), re->linesText());
+
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+    QCOMPARE(wholeLook(*re), firstLook);
+    QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(re->toPlainText(), held);
 }
 
 int main(int argc, char **argv)

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QShowEvent>
 
@@ -79,6 +80,7 @@ TForm2::TForm2(QWidget *parent)
     connect(ui->re, &TRichEdit::changed, this, [this] { reChange(ui->re); });
     connect(ui->re, &TRichEdit::keyUp, this, [this] { reKeyUp(ui->re); });
     connect(ui->re, &TRichEdit::mouseUp, this, [this] { reMouseUp(ui->re); });
+    connect(ui->re, &TRichEdit::maxText, this, [this] { reMaxText(ui->re); });
     connect(ui->re, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         // A scroll area reports the position on its viewport.
         popupMenu()->popup(ui->re->viewport()->mapToGlobal(position));
@@ -139,6 +141,7 @@ void TForm2::FormCreate(QObject *Sender)
     SavedListing = splitLines(ui->re->linesText());
     ui->re->move(20, 20);
     ui->Button1->move(ui->re->x(), ui->Button1->y());
+    ui->re->setInsertAttributes(ListingTextColor, {});
     HighlightListing(ui->re);
     ui->Button2->setEnabled(false);
 }
@@ -198,6 +201,16 @@ void TForm2::reChange(QObject *Sender)
     UpdateCopyCaption();
 }
 
+void TForm2::reMaxText(QObject *Sender)
+{
+    Q_UNUSED(Sender);
+    const QLocale german(QLocale::German);
+    ShowMessage(
+        QStringLiteral("Der Text ist zu lang und wurde nicht eingefügt. Der Editor fasst "
+                       "höchstens %1 Zeilen und %2 Zeichen.")
+            .arg(german.toString(TRichEdit::MaxLines), german.toString(TRichEdit::MaxLength)));
+}
+
 void TForm2::kopClick(QObject *Sender)
 {
     Q_UNUSED(Sender);
@@ -209,7 +222,8 @@ void TForm2::kopClick(QObject *Sender)
 void TForm2::Button2Click(QObject *Sender)
 {
     ui->re->beginUpdate();
-    ui->re->setLinesText(SavedListing.join(QLatin1String("\r\n")));
+    // One step the user can undo, the colouring included.
+    ui->re->replaceLinesText(SavedListing.join(QLatin1String("\r\n")));
     HighlightListing(ui->re);
     ui->Button2->setEnabled(false);
     FormShow(Sender);

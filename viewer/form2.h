@@ -33,6 +33,7 @@ public:
     void reChange(QObject *Sender);
     void reKeyUp(QObject *Sender);
     void reMouseUp(QObject *Sender);
+    void reMaxText(QObject *Sender);
     void kopClick(QObject *Sender);
     void Button2Click(QObject *Sender);
     void Button3Click(QObject *Sender);

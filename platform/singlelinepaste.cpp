@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/singlelinepaste.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace {
+
+// The length of the text's first line, or -1 when the text is one line.
+qsizetype firstLineLength(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return i;
+    }
+    return -1;
+}
+
+// Qt names the standard menu's paste command only by its text, which ends with its keys.
+bool isPasteAction(const QAction *action)
+{
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    return action->text().endsWith(QLatin1Char('\t') + keys);
+}
+
+class TFirstLineHook : public QObject
+{
+public:
+    explicit TFirstLineHook(QLineEdit *field) : QObject(field), m_field(field) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Only these events reach the field's text; the others come also while the field is
+        // being destroyed, when it is a QLineEdit no more.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        if (watched != m_field || m_field->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) &&
+                   pasteFirstLine(QClipboard::Clipboard);
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            return pasteFirstLine(QClipboard::Selection);
+        case QEvent::Drop:
+            return dropFirstLine(static_cast<QDropEvent *>(event));
+        case QEvent::ContextMenu:
+            showMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Qt's own paste takes every line; a text of one line is left to it.
+    bool pasteFirstLine(QClipboard::Mode mode)
+    {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        const qsizetype length = firstLineLength(text);
+        if (length < 0)
+            return false;
+        if (mode == QClipboard::Selection)
+            m_field->deselect();
+        insertAsOwnStep(text.left(length));
+        return true;
+    }
+
+    void insertAsOwnStep(const QString &text)
+    {
+        // A paste is an undo step of its own; moving the caret is the one public way to end
+        // the step of the typing before and after it.
+        endUndoStep();
+        m_field->insert(text);
+        endUndoStep();
+    }
+
+    void endUndoStep()
+    {
+        if (m_field->hasSelectedText())
+            return;
+        const int at = m_field->cursorPosition();
+        if (at > 0) {
+            m_field->setCursorPosition(at - 1);
+            m_field->setCursorPosition(at);
+        } else if (!m_field->text().isEmpty()) {
+            m_field->setCursorPosition(1);
+            m_field->setCursorPosition(0);
+        }
+    }
+
+    bool dropFirstLine(QDropEvent *event)
+    {
+        const QMimeData *data = event->mimeData();
+        const QString text = data ? data->text() : QString();
+        const qsizetype length = firstLineLength(text);
+        if (length < 0)
+            return false;
+        QMimeData firstLine;
+        firstLine.setText(text.left(length));
+        QDropEvent drop(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                        event->modifiers());
+        drop.setDropAction(event->dropAction());
+        QCoreApplication::sendEvent(m_field, &drop);
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
+        return true;
+    }
+
+    void showMenu(const QPoint &at)
+    {
+        QMenu *menu = m_field->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction *action : menu->actions()) {
+            if (!isPasteAction(action))
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, m_field, [this] {
+                if (!pasteFirstLine(QClipboard::Clipboard))
+                    m_field->paste();
+            });
+        }
+        menu->popup(at);
+    }
+
+    QLineEdit *m_field;
+};
+
+} // namespace
+
+void keepPastesToFirstLine(QLineEdit *field)
+{
+    field->installEventFilter(new TFirstLineHook(field));
+}

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/singlelinepaste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+enum class Way { CtrlV, ShiftInsert, Menu, Drop };
+
+void insertInto(QLineEdit &field, Way way, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    switch (way) {
+    case Way::CtrlV:
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::ShiftInsert:
+        QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::Menu: {
+        const QPoint at = field.rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, field.mapToGlobal(at));
+        QApplication::sendEvent(&field, &request);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction *action) {
+            return action->text().endsWith(QLatin1Char('\t') + keys);
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Way::Drop: {
+        auto *data = new QMimeData;
+        data->setText(text);
+        const QPoint at(field.width() - 2, field.height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &drop);
+        QVERIFY(drop.isAccepted());
+        delete data;
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class tst_SingleLinePaste : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keepsTheFirstLine_data();
+    void keepsTheFirstLine();
+    void aPasteIsAnUndoStepOfItsOwn();
+    void textSetFromCodeKeepsItsLines();
+};
+
+void tst_SingleLinePaste::keepsTheFirstLine_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("two lines by Ctrl+V") << Way::CtrlV << "42\nmehr Text"
+                                         << "42";
+    QTest::newRow("CR LF by Shift+Insert") << Way::ShiftInsert << "42\r\n7"
+                                           << "42";
+    QTest::newRow("a lone CR") << Way::CtrlV << "4\r2"
+                               << "4";
+    QTest::newRow("a paragraph separator") << Way::CtrlV << QStringLiteral("4\u20292") << "4";
+    QTest::newRow("an empty first line") << Way::CtrlV << "\n42"
+                                         << "";
+    QTest::newRow("one line as it is") << Way::CtrlV << "4 2\t!"
+                                       << "4 2\t!";
+    QTest::newRow("two lines from the menu") << Way::Menu << "42\nx"
+                                             << "42";
+    QTest::newRow("one line from the menu") << Way::Menu << "42"
+                                            << "42";
+    QTest::newRow("two lines dropped") << Way::Drop << "42\nx"
+                                       << "42";
+    QTest::newRow("one line dropped") << Way::Drop << "42 x"
+                                      << "42 x";
+}
+
+void tst_SingleLinePaste::keepsTheFirstLine()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    QLineEdit edit;
+    keepPastesToFirstLine(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    insertInto(edit, way, pasted);
+    QCOMPARE(edit.text(), field);
+
+    // Into the middle of a text, over a selection.
+    edit.setText(QStringLiteral("1xx9"));
+    edit.setSelection(1, 2);
+    insertInto(edit, way == Way::Drop ? Way::CtrlV : way, pasted);
+    QCOMPARE(edit.text(), QStringLiteral("1") + field + QStringLiteral("9"));
+}
+
+void tst_SingleLinePaste::aPasteIsAnUndoStepOfItsOwn()
+{
+    QLineEdit edit;
+    keepPastesToFirstLine(&edit);
+    QTest::keyClicks(&edit, QStringLiteral("1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("23\n4"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&edit, QStringLiteral("5"));
+    QCOMPARE(edit.text(), QStringLiteral("1235"));
+    edit.undo();
+    QCOMPARE(edit.text(), QStringLiteral("123"));
+    edit.undo();
+    QCOMPARE(edit.text(), QStringLiteral("1"));
+    edit.redo();
+    QCOMPARE(edit.text(), QStringLiteral("123"));
+}
+
+void tst_SingleLinePaste::textSetFromCodeKeepsItsLines()
+{
+    QLineEdit edit;
+    keepPastesToFirstLine(&edit);
+    edit.setText(QStringLiteral("4\n2"));
+    QCOMPARE(edit.text(), QStringLiteral("4\n2"));
+    edit.insert(QStringLiteral("\nx"));
+    QCOMPARE(edit.text(), QStringLiteral("4\n2\nx"));
+}
+
+QTEST_MAIN(tst_SingleLinePaste)
+
+#include "tst_singlelinepaste.moc"
