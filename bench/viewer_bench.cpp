@@ -63,6 +63,7 @@ void PasteUpToTheBoundRestoreAndUndo(benchmark::State &state)
     const QString listing = shippedListing();
     QGuiApplication::clipboard()->setText(
         listing.repeated(TRichEdit::MaxLength / listing.size() - 1));
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
     for (auto _ : state) {
         re->setFocus();
         QTest::keyClick(re, Qt::Key_End, Qt::ControlModifier);
