@@ -53,7 +53,7 @@ QString typedText(const QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return (event->modifiers() & Qt::ControlModifier) ? QString() : QStringLiteral("\n");
-    const QString text = event->text();
+    QString text = event->text();
     if (text.isEmpty() || !(text.at(0).isPrint() || text.at(0) == u'\t'))
         return {};
     return text;
@@ -342,7 +342,7 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
         const qsizetype position = haystack.indexOf(needle, from);
         if (position < 0 || position + text.size() > limit)
             return -1;
-        if (!options.testFlag(stWholeWord) || isWholeWord(int(position), text.size()))
+        if (!options.testFlag(stWholeWord) || isWholeWord(int(position), int(text.size())))
             return int(position);
         from = position + 1;
     }

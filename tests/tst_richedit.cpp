@@ -543,7 +543,7 @@ void tst_RichEdit::pastedTextIsPlainInTheInsertFormat()
     QCOMPARE(editor.toPlainText(), taken);
     for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
         QCOMPARE(block.blockFormat(), QTextBlockFormat());
-        QVERIFY(!block.textList() && !editor.document()->rootFrame()->childFrames().size());
+        QVERIFY(!block.textList() && editor.document()->rootFrame()->childFrames().isEmpty());
     }
     for (int position = 0; position < editor.textLength(); ++position)
         QCOMPARE(formatAt(editor, position), listingFormat());
