@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -307,6 +308,20 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void TRichEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // What an input method composes is typed, when it commits, as a key's text is.
+    if (!isReadOnly() && !event->commitString().isEmpty() &&
+        !fits(withPlainLineBreaks(event->commitString()))) {
+        QApplication::beep();
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QTextEdit::inputMethodEvent(&composing);
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
 }
 
 void TRichEdit::updateSearchText() const
