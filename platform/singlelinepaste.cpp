@@ -28,11 +28,11 @@ qsizetype firstLineLength(const QString &text)
     return -1;
 }
 
-// Qt names the standard menu's paste command only by its text, which ends with its keys.
+// Qt names the standard menu's paste command only by its text, in the language of Qt's
+// translation, followed by its keys where the desktop shows keys in menus.
 bool isPasteAction(const QAction *action)
 {
-    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    return action->text().endsWith(QLatin1Char('\t') + keys);
+    return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
 }
 
 class TFirstLineHook : public QObject

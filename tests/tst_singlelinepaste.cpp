@@ -15,7 +15,8 @@
 
 namespace {
 
-enum class Way { CtrlV, ShiftInsert, Menu, Drop };
+// MenuWithoutKeys: the context menu of a desktop that shows no shortcuts in it.
+enum class Way { CtrlV, ShiftInsert, Menu, MenuWithoutKeys, Drop };
 
 void insertInto(QLineEdit &field, Way way, const QString &text)
 {
@@ -27,16 +28,19 @@ void insertInto(QLineEdit &field, Way way, const QString &text)
     case Way::ShiftInsert:
         QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
         break;
-    case Way::Menu: {
+    case Way::Menu:
+    case Way::MenuWithoutKeys: {
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus,
+                                       way == Way::MenuWithoutKeys);
         const QPoint at = field.rect().center();
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, field.mapToGlobal(at));
         QApplication::sendEvent(&field, &request);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        // The item a user reads as Paste, with its keys or without.
         const QList<QAction *> actions = menu->actions();
-        const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction *action) {
-            return action->text().endsWith(QLatin1Char('\t') + keys);
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+            return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
         });
         QVERIFY(paste != actions.end());
         (*paste)->trigger();
@@ -93,6 +97,8 @@ void tst_SingleLinePaste::keepsTheFirstLine_data()
                                              << "42";
     QTest::newRow("one line from the menu") << Way::Menu << "42"
                                             << "42";
+    QTest::newRow("two lines from a menu without keys") << Way::MenuWithoutKeys << "42\nx"
+                                                        << "42";
     QTest::newRow("two lines dropped") << Way::Drop << "42\nx"
                                        << "42";
     QTest::newRow("one line dropped") << Way::Drop << "42 x"
