@@ -124,7 +124,11 @@ private:
                         event->modifiers());
         drop.setDropAction(event->dropAction());
         QCoreApplication::sendEvent(m_field, &drop);
-        event->setDropAction(drop.dropAction());
+        // The field took only part of the text: a program that offered it to be moved (the
+        // viewer's editor, say) keeps it all rather than lose the lines that did not go in.
+        const bool copied = drop.dropAction() == Qt::MoveAction &&
+                            event->possibleActions().testFlag(Qt::CopyAction);
+        event->setDropAction(copied ? Qt::CopyAction : drop.dropAction());
         event->setAccepted(drop.isAccepted());
         return true;
     }

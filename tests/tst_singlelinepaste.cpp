@@ -72,6 +72,8 @@ class tst_SingleLinePaste : public QObject
 private slots:
     void keepsTheFirstLine_data();
     void keepsTheFirstLine();
+    void aDropCutToItsFirstLineIsACopy_data();
+    void aDropCutToItsFirstLineIsACopy();
     void aPasteIsAnUndoStepOfItsOwn();
     void textSetFromCodeKeepsItsLines();
 };
@@ -122,6 +124,38 @@ void tst_SingleLinePaste::keepsTheFirstLine()
     edit.setSelection(1, 2);
     insertInto(edit, way == Way::Drop ? Way::CtrlV : way, pasted);
     QCOMPARE(edit.text(), QStringLiteral("1") + field + QStringLiteral("9"));
+}
+
+void tst_SingleLinePaste::aDropCutToItsFirstLineIsACopy_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<Qt::DropAction>("action");
+    // A program that offered its text to be moved removes what the field took.
+    QTest::newRow("lines: the source keeps them") << "42\nx" << Qt::CopyAction;
+    QTest::newRow("one line: moved as offered") << "42" << Qt::MoveAction;
+}
+
+void tst_SingleLinePaste::aDropCutToItsFirstLineIsACopy()
+{
+    QFETCH(QString, dropped);
+    QFETCH(Qt::DropAction, action);
+    QLineEdit edit;
+    keepPastesToFirstLine(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QMimeData data;
+    data.setText(dropped);
+    const QPoint at(2, edit.height() / 2);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    // Shift asks for a move.
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(&edit, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(edit.text(), QStringLiteral("42"));
+    QCOMPARE(drop.dropAction(), action);
 }
 
 void tst_SingleLinePaste::aPasteIsAnUndoStepOfItsOwn()
