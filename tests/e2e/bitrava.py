@@ -15,6 +15,9 @@ import screen
 
 REPOSITORY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DEFAULT_PROGRAM = os.path.join(REPOSITORY, "build", "app", "bitrava")
+ARTIFACTS = os.environ.get(
+    "BITRAVA_E2E_ARTIFACTS", os.path.join(REPOSITORY, "build", "e2e-artifacts")
+)
 
 
 def program_path():
@@ -37,6 +40,17 @@ def wait_for(what, probe, timeout=10.0):
             detail = f" (last error: {last_error!r})" if last_error else ""
             raise AssertionError(f"timed out waiting for {what}{detail}")
         time.sleep(0.05)
+
+
+def keep_picture(program, test):
+    """Saves the screen for a failing test and returns where, or why there is no picture."""
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    path = os.path.join(ARTIFACTS, f"{type(test).__name__}.{test._testMethodName}.png")
+    try:
+        program.picture(save_as=path)
+    except (subprocess.CalledProcessError, OSError, ValueError) as error:
+        return f"(no picture: {error})"
+    return path
 
 
 class Bitrava:

@@ -28,9 +28,6 @@ DESKTOP = None
 # picks free ones.
 PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) if os.environ.get(
     "BITRAVA_E2E_DISPLAY") else None
-ARTIFACTS = os.environ.get(
-    "BITRAVA_E2E_ARTIFACTS", os.path.join(bitrava.REPOSITORY, "build", "e2e-artifacts")
-)
 LISTING = os.path.join(bitrava.REPOSITORY, "resources", "listing", "unit1.pas")
 
 
@@ -90,13 +87,7 @@ class ProgramTestCase(unittest.TestCase):
             self.assertEqual(expected, actual, f"{what}; screen: {self.keep_picture()}")
 
     def keep_picture(self):
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        path = os.path.join(ARTIFACTS, f"{type(self).__name__}.{self._testMethodName}.png")
-        try:
-            self.program.picture(save_as=path)
-        except (subprocess.CalledProcessError, OSError, ValueError) as error:
-            return f"(no picture: {error})"
-        return path
+        return bitrava.keep_picture(self.program, self)
 
 
 class MainWindowTestCase(ProgramTestCase):
