@@ -59,11 +59,7 @@ class ProgramTestCase(unittest.TestCase):
     """Each test gets a freshly started Bitrava on the shared desktop."""
 
     def setUp(self):
-        self.program = bitrava.Bitrava(DESKTOP)
-        self.addCleanup(self.program.stop)
-        atexit.register(self.program.stop)
-        self.addCleanup(atexit.unregister, self.program.stop)
-        self.program.start()
+        self.program = bitrava.start_for(self, DESKTOP)
 
     def wait_until(self, what, probe, timeout=10.0):
         """bitrava.wait_for, keeping a picture of the screen when it times out."""
@@ -329,11 +325,7 @@ class DarkDesktop:
 
 class DarkTheme(MainWindowTestCase):
     def setUp(self):
-        self.program = bitrava.Bitrava(DarkDesktop(DESKTOP))
-        self.addCleanup(self.program.stop)
-        atexit.register(self.program.stop)
-        self.addCleanup(atexit.unregister, self.program.stop)
-        self.program.start()
+        self.program = bitrava.start_for(self, DarkDesktop(DESKTOP))
         self.main = self.wait_until("the main window's controls", lambda: MainWindow(self.program))
 
     def test_the_converter_keeps_light_controls_and_the_viewer_goes_dark(self):

@@ -53,11 +53,7 @@ class WindowManagerTestCase(unittest.TestCase):
     """Each test gets a freshly started Bitrava on the shared desktop with openbox."""
 
     def setUp(self):
-        self.program = bitrava.Bitrava(DESKTOP)
-        self.addCleanup(self.program.stop)
-        atexit.register(self.program.stop)
-        self.addCleanup(atexit.unregister, self.program.stop)
-        self.program.start()
+        self.program = bitrava.start_for(self, DESKTOP)
         self.main = self.wait_until("the main window's controls", lambda: MainWindow(self.program))
         # Openbox gives a new window the keyboard.
         self.wait_until("the main window to be active", lambda: self.active_caption() == "Bitrava ")
