@@ -6,6 +6,7 @@
 
 #include "platform/focus.h"
 #include "platform/framegeometry.h"
+#include "platform/singlelinepaste.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,6 +29,8 @@ TFindDialog::TFindDialog(QWidget *parent)
     auto *label = new QLabel(QStringLiteral("Suchen nach:"), this);
     label->setBuddy(m_findText);
     m_findText->setMaxLength(255);
+    // A match never crosses a line break, and a single-line field takes none.
+    keepPastesToFirstLine(m_findText);
     m_findText->setMinimumWidth(160);
     auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     m_findNext->setDefault(true);

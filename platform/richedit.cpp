@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -53,7 +54,7 @@ QString typedText(const QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return (event->modifiers() & Qt::ControlModifier) ? QString() : QStringLiteral("\n");
-    const QString text = event->text();
+    QString text = event->text();
     if (text.isEmpty() || !(text.at(0).isPrint() || text.at(0) == u'\t'))
         return {};
     return text;
@@ -309,6 +310,20 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
     QTextEdit::keyPressEvent(event);
 }
 
+void TRichEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // What an input method composes is typed, when it commits, as a key's text is.
+    if (!isReadOnly() && !event->commitString().isEmpty() &&
+        !fits(withPlainLineBreaks(event->commitString()))) {
+        QApplication::beep();
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QTextEdit::inputMethodEvent(&composing);
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
 void TRichEdit::updateSearchText() const
 {
     // The whole document in one string, each paragraph mark as U+2029 where it stands, so
@@ -342,7 +357,7 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
         const qsizetype position = haystack.indexOf(needle, from);
         if (position < 0 || position + text.size() > limit)
             return -1;
-        if (!options.testFlag(stWholeWord) || isWholeWord(int(position), text.size()))
+        if (!options.testFlag(stWholeWord) || isWholeWord(int(position), int(text.size())))
             return int(position);
         from = position + 1;
     }

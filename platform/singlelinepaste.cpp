@@ -28,11 +28,11 @@ qsizetype firstLineLength(const QString &text)
     return -1;
 }
 
-// Qt names the standard menu's paste command only by its text, which ends with its keys.
+// Qt names the standard menu's paste command only by its text, in the language of Qt's
+// translation, followed by its keys where the desktop shows keys in menus.
 bool isPasteAction(const QAction *action)
 {
-    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    return action->text().endsWith(QLatin1Char('\t') + keys);
+    return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
 }
 
 class TFirstLineHook : public QObject
@@ -124,7 +124,11 @@ private:
                         event->modifiers());
         drop.setDropAction(event->dropAction());
         QCoreApplication::sendEvent(m_field, &drop);
-        event->setDropAction(drop.dropAction());
+        // The field took only part of the text: a program that offered it to be moved (the
+        // viewer's editor, say) keeps it all rather than lose the lines that did not go in.
+        const bool copied = drop.dropAction() == Qt::MoveAction &&
+                            event->possibleActions().testFlag(Qt::CopyAction);
+        event->setDropAction(copied ? Qt::CopyAction : drop.dropAction());
         event->setAccepted(drop.isAccepted());
         return true;
     }

@@ -153,6 +153,7 @@ private slots:
     void cleanup();
     void dialogOffersTheFindChoicesOnly();
     void searchButtonPlacesTheDialogBesideTheEditor();
+    void aPastedFindTextKeepsItsFirstLine();
     void walksThroughEveryBeginThenReportsTheEndAndStartsAgain();
     void matchCaseFindsNoCapitalBegin();
     void wholeWord_data();
@@ -217,6 +218,22 @@ void tst_Find::searchButtonPlacesTheDialogBesideTheEditor()
 
     dialog()->setPosition(QPoint(30, 40));
     QCOMPARE(dialog()->frameGeometry().topLeft(), QPoint(30, 40));
+}
+
+void tst_Find::aPastedFindTextKeepsItsFirstLine()
+{
+    // A line copied from the editor comes with its line break; the find text is one line,
+    // which a match never crosses.
+    editor()->setSelStart(0);
+    editor()->setSelLength(13);
+    QTest::keyClick(editor(), Qt::Key_C, Qt::ControlModifier);
+    openDialogFor(QString());
+    QTest::keyClick(findTextEdit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(findTextEdit()->text(), QStringLiteral("unit Unit1;"));
+    const Message message = findNext();
+    QVERIFY(!message.shown);
+    QCOMPARE(editor()->selStart(), 0);
+    QCOMPARE(editor()->selLength(), 11);
 }
 
 void tst_Find::walksThroughEveryBeginThenReportsTheEndAndStartsAgain()

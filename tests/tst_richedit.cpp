@@ -103,6 +103,7 @@ private slots:
     void anInsertionPastTheBoundIsRefusedWhole();
     void aDropPastTheBoundIsNotTaken();
     void keysPastTheBoundAreRefused();
+    void anInputMethodCommitPastTheBoundIsRefused();
     void aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle();
     void aReplacedTextTakesNoFormatFromBefore_data();
     void aReplacedTextTakesNoFormatFromBefore();
@@ -543,7 +544,7 @@ void tst_RichEdit::pastedTextIsPlainInTheInsertFormat()
     QCOMPARE(editor.toPlainText(), taken);
     for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
         QCOMPARE(block.blockFormat(), QTextBlockFormat());
-        QVERIFY(!block.textList() && !editor.document()->rootFrame()->childFrames().size());
+        QVERIFY(!block.textList() && editor.document()->rootFrame()->childFrames().isEmpty());
     }
     for (int position = 0; position < editor.textLength(); ++position)
         QCOMPARE(formatAt(editor, position), listingFormat());
@@ -696,6 +697,27 @@ void tst_RichEdit::keysPastTheBoundAreRefused()
     QTest::keyClick(&editor, Qt::Key_Left);
     QTest::keyClick(&editor, Qt::Key_Return);
     QVERIFY(editor.toPlainText().endsWith(QLatin1String("\n\na")));
+}
+
+void tst_RichEdit::anInputMethodCommitPastTheBoundIsRefused()
+{
+    TRichEdit editor;
+    editor.setLinesText(QString(TRichEdit::MaxLength - 2, u'x'));
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+    const auto commit = [&editor](const QString &text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&editor, &event);
+    };
+    commit(QStringLiteral("\u00e4\u00f6\u00fc"));
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength - 2);
+    // What is being composed still shows; it is no part of the text.
+    QInputMethodEvent composing(QStringLiteral("\u00e4"), {});
+    QApplication::sendEvent(&editor, &composing);
+    QCOMPARE(editor.textCursor().block().layout()->preeditAreaText(), QStringLiteral("\u00e4"));
+    commit(QStringLiteral("\u00e4\u00f6"));
+    QCOMPARE(editor.textLength(), TRichEdit::MaxLength);
+    QCOMPARE(editor.textCursor().block().layout()->preeditAreaText(), QString());
 }
 
 void tst_RichEdit::aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle()

@@ -15,7 +15,8 @@
 
 namespace {
 
-enum class Way { CtrlV, ShiftInsert, Menu, Drop };
+// MenuWithoutKeys: the context menu of a desktop that shows no shortcuts in it.
+enum class Way { CtrlV, ShiftInsert, Menu, MenuWithoutKeys, Drop };
 
 void insertInto(QLineEdit &field, Way way, const QString &text)
 {
@@ -27,16 +28,19 @@ void insertInto(QLineEdit &field, Way way, const QString &text)
     case Way::ShiftInsert:
         QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
         break;
-    case Way::Menu: {
+    case Way::Menu:
+    case Way::MenuWithoutKeys: {
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus,
+                                       way == Way::MenuWithoutKeys);
         const QPoint at = field.rect().center();
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, field.mapToGlobal(at));
         QApplication::sendEvent(&field, &request);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        // The item a user reads as Paste, with its keys or without.
         const QList<QAction *> actions = menu->actions();
-        const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction *action) {
-            return action->text().endsWith(QLatin1Char('\t') + keys);
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+            return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
         });
         QVERIFY(paste != actions.end());
         (*paste)->trigger();
@@ -68,6 +72,8 @@ class tst_SingleLinePaste : public QObject
 private slots:
     void keepsTheFirstLine_data();
     void keepsTheFirstLine();
+    void aDropCutToItsFirstLineIsACopy_data();
+    void aDropCutToItsFirstLineIsACopy();
     void aPasteIsAnUndoStepOfItsOwn();
     void textSetFromCodeKeepsItsLines();
 };
@@ -93,6 +99,8 @@ void tst_SingleLinePaste::keepsTheFirstLine_data()
                                              << "42";
     QTest::newRow("one line from the menu") << Way::Menu << "42"
                                             << "42";
+    QTest::newRow("two lines from a menu without keys") << Way::MenuWithoutKeys << "42\nx"
+                                                        << "42";
     QTest::newRow("two lines dropped") << Way::Drop << "42\nx"
                                        << "42";
     QTest::newRow("one line dropped") << Way::Drop << "42 x"
@@ -116,6 +124,38 @@ void tst_SingleLinePaste::keepsTheFirstLine()
     edit.setSelection(1, 2);
     insertInto(edit, way == Way::Drop ? Way::CtrlV : way, pasted);
     QCOMPARE(edit.text(), QStringLiteral("1") + field + QStringLiteral("9"));
+}
+
+void tst_SingleLinePaste::aDropCutToItsFirstLineIsACopy_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<Qt::DropAction>("action");
+    // A program that offered its text to be moved removes what the field took.
+    QTest::newRow("lines: the source keeps them") << "42\nx" << Qt::CopyAction;
+    QTest::newRow("one line: moved as offered") << "42" << Qt::MoveAction;
+}
+
+void tst_SingleLinePaste::aDropCutToItsFirstLineIsACopy()
+{
+    QFETCH(QString, dropped);
+    QFETCH(Qt::DropAction, action);
+    QLineEdit edit;
+    keepPastesToFirstLine(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QMimeData data;
+    data.setText(dropped);
+    const QPoint at(2, edit.height() / 2);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    // Shift asks for a move.
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(&edit, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(edit.text(), QStringLiteral("42"));
+    QCOMPARE(drop.dropAction(), action);
 }
 
 void tst_SingleLinePaste::aPasteIsAnUndoStepOfItsOwn()

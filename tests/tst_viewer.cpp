@@ -213,8 +213,8 @@ void tst_Viewer::mouseSelectionChangesBothCaptionsAndAClickChangesThemBack()
     TRichEdit *re = editor();
     QWidget *viewport = re->viewport();
     // From the start of "interface" on line 3 into the uses clause.
-    const int from = re->toPlainText().indexOf(QLatin1String("interface"));
-    const int to = re->toPlainText().indexOf(QLatin1String("SysUtils"));
+    const int from = int(re->toPlainText().indexOf(QLatin1String("interface")));
+    const int to = int(re->toPlainText().indexOf(QLatin1String("SysUtils")));
     QTest::mousePress(viewport, Qt::LeftButton, {}, pointOf(re, from));
     QTest::mouseMove(viewport, pointOf(re, from + 4));
     QTest::mouseMove(viewport, pointOf(re, to));
@@ -500,7 +500,8 @@ void tst_Viewer::aPastePastTheBoundIsRefusedWithAMessage()
     const QString before = re->toPlainText();
     // Some 16 MB of the listing: Qt's layout never ended on it.
     const QString listing = shippedText().replace(u'\n', QLatin1String("\r\n")) + "\r\n";
-    QGuiApplication::clipboard()->setText(listing.repeated(16 * 1024 * 1024 / listing.size()));
+    QGuiApplication::clipboard()->setText(
+        listing.repeated(qsizetype(16) * 1024 * 1024 / listing.size()));
 
     const PasteResult refused = pasteInto(re);
     QCOMPARE(refused.title, QStringLiteral("Bitrava"));
@@ -520,7 +521,7 @@ void tst_Viewer::findCopyAndRestoreWorkAtTheBound()
     const QList<QTextFormat> firstLook = wholeLook(*re);
     const QString listing = shippedText().replace(u'\n', QLatin1String("\r\n")) + "\r\n";
     // As many copies as the bound takes after the listing itself: some 500.
-    const int copies = TRichEdit::MaxLength / (shippedText().size() + 1) - 1;
+    const int copies = int(TRichEdit::MaxLength / (shippedText().size() + 1) - 1);
     QVERIFY(copies >= 300);
     QGuiApplication::clipboard()->setText(listing.repeated(copies));
     re->setSelStart(re->textLength());
@@ -528,7 +529,7 @@ void tst_Viewer::findCopyAndRestoreWorkAtTheBound()
     const QString held = re->toPlainText();
     QCOMPARE(held, shippedText() + listing.repeated(copies).remove(u'\r'));
 
-    const int last = held.lastIndexOf(QLatin1String("end."));
+    const int last = int(held.lastIndexOf(QLatin1String("end.")));
     QCOMPARE(re->findText(QStringLiteral("end."), last - 10, re->textLength() - last + 10, {}),
              last);
     re->setSelStart(0);

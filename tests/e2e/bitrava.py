@@ -5,6 +5,7 @@
 """Bitrava running on a Desktop: started, driven with real X input, read back
 through the accessibility interface, and ended."""
 
+import atexit
 import os
 import subprocess
 import time
@@ -15,6 +16,9 @@ import screen
 
 REPOSITORY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DEFAULT_PROGRAM = os.path.join(REPOSITORY, "build", "app", "bitrava")
+ARTIFACTS = os.environ.get(
+    "BITRAVA_E2E_ARTIFACTS", os.path.join(REPOSITORY, "build", "e2e-artifacts")
+)
 
 
 def program_path():
@@ -37,6 +41,27 @@ def wait_for(what, probe, timeout=10.0):
             detail = f" (last error: {last_error!r})" if last_error else ""
             raise AssertionError(f"timed out waiting for {what}{detail}")
         time.sleep(0.05)
+
+
+def keep_picture(program, test):
+    """Saves the screen for a failing test and returns where, or why there is no picture."""
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    path = os.path.join(ARTIFACTS, f"{type(test).__name__}.{test._testMethodName}.png")
+    try:
+        program.picture(save_as=path)
+    except (subprocess.CalledProcessError, OSError, ValueError) as error:
+        return f"(no picture: {error})"
+    return path
+
+
+def start_for(test, desktop):
+    """A freshly started Bitrava on the desktop, stopped however the test ends."""
+    program = Bitrava(desktop)
+    test.addCleanup(program.stop)
+    atexit.register(program.stop)
+    test.addCleanup(atexit.unregister, program.stop)
+    program.start()
+    return program
 
 
 class Bitrava:
@@ -217,16 +242,19 @@ class Bitrava:
     def key(self, *names):
         self.xdotool("key", "--delay", "20", *names)
 
+    def _shown_and_ours(self, window, pid_atom):
+        """Whether the X window is mapped and belongs to the program's process."""
+        pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
+        return (bool(pid) and pid.value[0] == self.process.pid
+                and window.get_attributes().map_state == X.IsViewable)
+
     def x_windows(self):
         """(id, name, (x, y, width, height)) of the program's mapped top-level windows."""
         pid_atom = self._x.intern_atom("_NET_WM_PID")
         found = []
         for window in self._x.screen().root.query_tree().children:
             try:
-                pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
-                if not pid or pid.value[0] != self.process.pid:
-                    continue
-                if window.get_attributes().map_state != X.IsViewable:
+                if not self._shown_and_ours(window, pid_atom):
                     continue
                 box = window.get_geometry()
                 geometry = (box.x, box.y, box.width, box.height)
@@ -247,10 +275,7 @@ class Bitrava:
         for window_id in (listed.value if listed else []):
             window = self._x.create_resource_object("window", window_id)
             try:
-                pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
-                if not pid or pid.value[0] != self.process.pid:
-                    continue
-                if window.get_attributes().map_state != X.IsViewable:
+                if not self._shown_and_ours(window, pid_atom):
                     continue
                 corner = window.translate_coords(root, 0, 0)
                 box = window.get_geometry()

@@ -28,9 +28,6 @@ DESKTOP = None
 # picks free ones.
 PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) if os.environ.get(
     "BITRAVA_E2E_DISPLAY") else None
-ARTIFACTS = os.environ.get(
-    "BITRAVA_E2E_ARTIFACTS", os.path.join(bitrava.REPOSITORY, "build", "e2e-artifacts")
-)
 LISTING = os.path.join(bitrava.REPOSITORY, "resources", "listing", "unit1.pas")
 
 
@@ -62,11 +59,7 @@ class ProgramTestCase(unittest.TestCase):
     """Each test gets a freshly started Bitrava on the shared desktop."""
 
     def setUp(self):
-        self.program = bitrava.Bitrava(DESKTOP)
-        self.addCleanup(self.program.stop)
-        atexit.register(self.program.stop)
-        self.addCleanup(atexit.unregister, self.program.stop)
-        self.program.start()
+        self.program = bitrava.start_for(self, DESKTOP)
 
     def wait_until(self, what, probe, timeout=10.0):
         """bitrava.wait_for, keeping a picture of the screen when it times out."""
@@ -90,13 +83,7 @@ class ProgramTestCase(unittest.TestCase):
             self.assertEqual(expected, actual, f"{what}; screen: {self.keep_picture()}")
 
     def keep_picture(self):
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        path = os.path.join(ARTIFACTS, f"{type(self).__name__}.{self._testMethodName}.png")
-        try:
-            self.program.picture(save_as=path)
-        except (subprocess.CalledProcessError, OSError, ValueError) as error:
-            return f"(no picture: {error})"
-        return path
+        return bitrava.keep_picture(self.program, self)
 
 
 class MainWindowTestCase(ProgramTestCase):
@@ -338,11 +325,7 @@ class DarkDesktop:
 
 class DarkTheme(MainWindowTestCase):
     def setUp(self):
-        self.program = bitrava.Bitrava(DarkDesktop(DESKTOP))
-        self.addCleanup(self.program.stop)
-        atexit.register(self.program.stop)
-        self.addCleanup(atexit.unregister, self.program.stop)
-        self.program.start()
+        self.program = bitrava.start_for(self, DarkDesktop(DESKTOP))
         self.main = self.wait_until("the main window's controls", lambda: MainWindow(self.program))
 
     def test_the_converter_keeps_light_controls_and_the_viewer_goes_dark(self):

@@ -10,7 +10,6 @@ Run through tests/e2e/run.sh, with Debian's /usr/bin/python3 (python3-pyatspi)."
 import atexit
 import os
 import signal
-import subprocess
 import sys
 import threading
 import unittest
@@ -27,9 +26,6 @@ DESKTOP = None
 # module's).
 PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) + 2 if os.environ.get(
     "BITRAVA_E2E_DISPLAY") else None
-ARTIFACTS = os.environ.get(
-    "BITRAVA_E2E_ARTIFACTS", os.path.join(bitrava.REPOSITORY, "build", "e2e-artifacts")
-)
 END_MESSAGE = "Bis zum Ende durchsucht"
 
 
@@ -57,11 +53,7 @@ class WindowManagerTestCase(unittest.TestCase):
     """Each test gets a freshly started Bitrava on the shared desktop with openbox."""
 
     def setUp(self):
-        self.program = bitrava.Bitrava(DESKTOP)
-        self.addCleanup(self.program.stop)
-        atexit.register(self.program.stop)
-        self.addCleanup(atexit.unregister, self.program.stop)
-        self.program.start()
+        self.program = bitrava.start_for(self, DESKTOP)
         self.main = self.wait_until("the main window's controls", lambda: MainWindow(self.program))
         # Openbox gives a new window the keyboard.
         self.wait_until("the main window to be active", lambda: self.active_caption() == "Bitrava ")
@@ -73,13 +65,7 @@ class WindowManagerTestCase(unittest.TestCase):
             raise AssertionError(f"{error}; screen: {self.keep_picture()}") from None
 
     def keep_picture(self):
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        path = os.path.join(ARTIFACTS, f"{type(self).__name__}.{self._testMethodName}.png")
-        try:
-            self.program.picture(save_as=path)
-        except (subprocess.CalledProcessError, OSError, ValueError) as error:
-            return f"(no picture: {error})"
-        return path
+        return bitrava.keep_picture(self.program, self)
 
     def active_caption(self):
         active = self.program.active_x_window()
