@@ -88,6 +88,13 @@ CompositionCache &compositionCache()
 
 void TRockerL::BuildImages()
 {
+    // A control has pictures from its construction on. While a definition is read, its
+    // properties come one after another, each asking for new pictures; only the look they end
+    // in is drawn, so Loaded composes that once.
+    if (isReading() && m_Composed) {
+        m_ComposeOnLoad = true;
+        return;
+    }
     const int w = width();
     const int h = height();
     if (w == 0)
@@ -108,6 +115,7 @@ void TRockerL::BuildImages()
         m_LedImages[rckOn] = done->leds[rckOn];
         m_WorkBitmap = done->work;
         m_HalfFace = done->halfFace;
+        m_Composed = true;
         return;
     }
     const QString offLetter = enabled ? QStringLiteral("r") : QStringLiteral("e");
@@ -215,4 +223,5 @@ void TRockerL::BuildImages()
                             {m_LedImages[rckOff], m_LedImages[rckOn]},
                             m_WorkBitmap,
                             m_HalfFace});
+    m_Composed = true;
 }

@@ -208,6 +208,8 @@ private slots:
     void setEnabledComposesEvenForTheSameValue();
     void readingTakesStoredPropertiesThenLoaded_data();
     void readingTakesStoredPropertiesThenLoaded();
+    void readingDrawsTheLookItEndsIn_data();
+    void readingDrawsTheLookItEndsIn();
     void readingTakesStoredBoundsAsTheyStand();
     void afterReadingEveryChangeOfBoundsEndsWithTheTableSize_data();
     void afterReadingEveryChangeOfBoundsEndsWithTheTableSize();
@@ -621,6 +623,55 @@ void tst_Rocker::readingTakesStoredPropertiesThenLoaded()
     // From now on the fixed size holds, on a hidden form too.
     rocker->resize(100, 100);
     QCOMPARE(rocker->size(), QSize(26, 58));
+}
+
+void tst_Rocker::readingDrawsTheLookItEndsIn_data()
+{
+    QTest::addColumn<Change>("stored");
+    QTest::newRow("as constructed") << Change([](TRockerL &) {});
+    QTest::newRow("LED at the bottom, on") << Change([](TRockerL &r) {
+        r.setLEDLeftTop(false);
+        r.setSwitch(R::rckOn);
+    });
+    QTest::newRow("large, horizontal, coloured") << Change([](TRockerL &r) {
+        r.setColorOff(R::rckRed);
+        r.setColorOn(R::rckGreen);
+        r.setSize(R::rckLarge);
+        r.setKind(R::rckHorizontal);
+    });
+    QTest::newRow("small, no LED, on") << Change([](TRockerL &r) {
+        r.setSwitch(R::rckOn);
+        r.setSize(R::rckSmall);
+        r.setLED(false);
+    });
+    QTest::newRow("disabled") << Change([](TRockerL &r) {
+        r.setSwitch(R::rckOn);
+        r.setEnabled(false);
+    });
+}
+
+void tst_Rocker::readingDrawsTheLookItEndsIn()
+{
+    QFETCH(Change, stored);
+    // A control never read composes with each setter.
+    TRockerL plain;
+    stored(plain);
+    QWidget form;
+    TRockerL *rocker = nullptr;
+    {
+        TDefinitionReader reader;
+        rocker = new TRockerL(&form);
+        // The stored bounds are the table's size, so that reading ends without a resize.
+        rocker->setGeometry(QRect(QPoint(4, 4), plain.size()));
+        stored(*rocker);
+        reader.finish();
+    }
+    QCOMPARE(rocker->size(), plain.size());
+    for (const R::TRckSwitch state : {R::rckOff, R::rckOn})
+        QCOMPARE(TRockerLTestAccess::faceImage(*rocker, state),
+                 TRockerLTestAccess::faceImage(plain, state));
+    QCOMPARE(TRockerLTestAccess::halfFace(*rocker), TRockerLTestAccess::halfFace(plain));
+    QVERIFY(picturesComposedFor(*rocker));
 }
 
 void tst_Rocker::readingTakesStoredBoundsAsTheyStand()
