@@ -19,26 +19,15 @@
 # warm-up runs of each. --check: exit with status 2 when a target is missed.
 # BITRAVA_BENCH_BUILD names the build folder (default build-bench).
 set -euo pipefail
-source "$(dirname "$0")/../scripts/setup.sh"
+source "$(dirname "$0")/benchsetup.sh"
 
-check=0
-if [ "${1:-}" = --check ]; then
-    check=1
-    shift
-fi
-runs=${1:-15}
-if ! [ "$runs" -ge 10 ] 2>/dev/null; then
-    echo "compare-startup: runs must be a number of at least 10" >&2
-    exit 1
-fi
+read_bench_arguments compare-startup 10 "$@"
 
 # At most this many times the floor's wall time and peak memory.
 wall_target=1.15
 memory_target=1.06
 
-install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth
-build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
-configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
+build_bench
 probe=$build_dir/bench/bitrava_startup_probe
 floor=$build_dir/bench/bitrava_floor_window
 idle=$build_dir/bench/bitrava_first_open_probe

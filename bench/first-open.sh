@@ -17,25 +17,14 @@
 # --check: exit with status 2 when a median first opening misses its target.
 # BITRAVA_BENCH_BUILD names the build folder (default build-bench).
 set -euo pipefail
-source "$(dirname "$0")/../scripts/setup.sh"
+source "$(dirname "$0")/benchsetup.sh"
 
-check=0
-if [ "${1:-}" = --check ]; then
-    check=1
-    shift
-fi
-runs=${1:-15}
-if ! [ "$runs" -ge 5 ] 2>/dev/null; then
-    echo "first-open: runs must be a number of at least 5" >&2
-    exit 1
-fi
+read_bench_arguments first-open 5 "$@"
 
 # The first opening until painted, in milliseconds: within one frame.
 first_target=8
 
-install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth
-build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
-configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
+build_bench
 probe=$build_dir/bench/bitrava_first_open_probe
 
 work=$(mktemp -d)
