@@ -81,18 +81,8 @@ echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 
 
 QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype measure "offscreen platform"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
-display_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if ! [ -s "$work/display" ]; then
-    echo "first-open: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
+start_virtual_display "$work" || { display_pid=$bitrava_display_pid; exit 1; }
+display_pid=$bitrava_display_pid
 QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform), no window manager"
 
 if command -v openbox >/dev/null 2>&1; then
