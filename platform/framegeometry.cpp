@@ -4,9 +4,11 @@
 
 #include "platform/framegeometry.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -55,6 +57,82 @@ bool windowManagerStatesFrames(xcb_connection_t *connection, xcb_atom_t extents)
     return known;
 }
 
+// The frames the window manager has stated for the program's windows, read from
+// _NET_FRAME_EXTENTS once and read again only after the window manager has changed the
+// property: each reading waits for an answer from the X server, and a window's placement
+// asks for its frame at every move, resize and paint. Qt selects the property changes
+// and the destruction of its top-level windows, so both reach the filter.
+class StatedFrames : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    static StatedFrames &instance(xcb_connection_t *connection, xcb_atom_t extents)
+    {
+        static QPointer<StatedFrames> frames;
+        if (!frames || frames->m_connection != connection) {
+            delete frames.data();
+            frames = new StatedFrames(connection, extents);
+        }
+        return *frames;
+    }
+
+    // Left, top, right, bottom; none while the window manager states none.
+    QMargins frameOf(xcb_window_t window)
+    {
+        const auto known = m_frames.constFind(window);
+        if (known != m_frames.constEnd())
+            return *known;
+        const QMargins frame = read(window);
+        m_frames.insert(window, frame);
+        return frame;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != QByteArrayLiteral("xcb_generic_event_t"))
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (change->atom == m_extents)
+                m_frames.remove(change->window);
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            m_frames.remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    StatedFrames(xcb_connection_t *connection, xcb_atom_t extents)
+        : QObject(qApp), m_connection(connection), m_extents(extents)
+    {
+        qApp->installNativeEventFilter(this);
+    }
+
+    QMargins read(xcb_window_t window) const
+    {
+        const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, window, m_extents, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr));
+        if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+            xcb_get_property_value_length(reply.get()) != 4 * 4)
+            return {};
+        // Left, right, top, bottom.
+        const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+        return {int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3])};
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_atom_t m_extents;
+    QHash<xcb_window_t, QMargins> m_frames;
+};
+
 // On X, the frame as the window manager states it in _NET_FRAME_EXTENTS, or
 // none while it has not framed the window yet. Qt reads that property too, but
 // where it is not set yet it measures the window's parent instead and keeps
@@ -73,17 +151,7 @@ std::optional<QMargins> statedFrame(const QWidget *window)
     static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     if (extents == XCB_ATOM_NONE || !windowManagerStatesFrames(connection, extents))
         return std::nullopt;
-    const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, xcb_window_t(handle->winId()),
-                                                extents, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr));
-    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
-        xcb_get_property_value_length(reply.get()) != 4 * 4)
-        return QMargins();
-    // Left, right, top, bottom.
-    const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+    return StatedFrames::instance(connection, extents).frameOf(xcb_window_t(handle->winId()));
 }
 
 // Which outer bounds a placement asks for.
@@ -119,13 +187,19 @@ QHash<int, QMargins> &framesByType()
 // framed afresh, and until then Qt knows no margins for it. A window never
 // framed is expected to get the frame that the window manager last gave a
 // window of its type (the end message the find dialog's, say), so that it
-// can be placed right before it is seen.
+// can be placed right before it is seen. Only the frame of a window in its
+// normal state is kept: a window is placed in that state, and a window
+// manager frames a maximised window differently (openbox drops its borders),
+// so a window closed while maximised and shown again would be placed by a
+// frame it no longer gets.
 QMargins knownMargins(QWidget *window)
 {
     const QMargins frame = frameMarginsOf(window);
     if (!frame.isNull()) {
-        window->setProperty(lastFrameProperty, QVariant::fromValue(frame));
-        framesByType().insert(window->windowType(), frame);
+        if (window->windowState() == Qt::WindowNoState) {
+            window->setProperty(lastFrameProperty, QVariant::fromValue(frame));
+            framesByType().insert(window->windowType(), frame);
+        }
         return frame;
     }
     const QVariant last = window->property(lastFrameProperty);

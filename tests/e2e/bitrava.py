@@ -303,6 +303,21 @@ class Bitrava:
         x, y, width, height = box
         return (x - left, y - top, width + left + right, height + top + bottom)
 
+    def maximise(self, window_id):
+        """Asks the window manager to maximise a managed window, as its title bar's
+        maximise button does."""
+        root = self._x.screen().root
+        state = self._x.intern_atom("_NET_WM_STATE")
+        message = protocol.event.ClientMessage(
+            window=self._x.create_resource_object("window", window_id),
+            client_type=state,
+            data=(32, [1, self._x.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                       self._x.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 1, 0]),
+        )
+        root.send_event(message,
+                        event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self._x.flush()
+
     def active_x_window(self):
         root = self._x.screen().root
         active = root.get_full_property(self._x.intern_atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)

@@ -131,6 +131,29 @@ class Frames(WindowManagerTestCase):
                         lambda: viewer_frame() == (162, 134, 700, 500))
         self.assertIsNotNone(viewer.node)
 
+    def test_the_viewer_opened_again_after_maximising_gets_its_bounds(self):
+        # The window manager frames a maximised window differently: the frame that places
+        # the viewer again is the one it states after the restore, not one read before.
+        (main_id, _, _), = self.program.x_clients()
+
+        def viewer_frame():
+            for window_id, _, box in self.program.x_clients():
+                if window_id != main_id:
+                    return window_id, self.program.frame_of(window_id, box)
+            return None, None
+
+        viewer = self.open_viewer()
+        self.wait_until("the viewer's frame at 162, 134, 700 x 500",
+                        lambda: viewer_frame()[1] == (162, 134, 700, 500))
+        self.program.maximise(viewer_frame()[0])
+        self.wait_until("the viewer to fill the screen's width",
+                        lambda: (viewer_frame()[1] or (0, 0, 0, 0))[2] == DESKTOP.width)
+        self.program.close(viewer.node)
+        self.wait_until("the viewer to close", lambda: viewer_frame()[0] is None)
+        self.open_viewer()
+        self.wait_until("the viewer's frame at 162, 134, 700 x 500 again",
+                        lambda: viewer_frame()[1] == (162, 134, 700, 500))
+
 
 class Keyboard(WindowManagerTestCase):
     def test_return_and_space_press_the_focused_button(self):
