@@ -26,8 +26,8 @@ count() {
     grep -m1 -E '^summary:' "$2" | awk '{print $2}'
 }
 
-first=$(count 1 "$build_dir/first-open-1.callgrind" '*openUntilPainted*')
-both=$(count 2 "$build_dir/first-open-2.callgrind" '*openUntilPainted*')
+first=$(count 1 "$build_dir/first-open-1.callgrind" '*timeOneOpening*')
+both=$(count 2 "$build_dir/first-open-2.callgrind" '*timeOneOpening*')
 idle=$(count 0 "$build_dir/first-open-idle.callgrind" '*TForm2::prepareFirstShowing*')
 echo "first opening: $first instructions; opening again: $((both - first))"
 echo "preparation while idle: $idle instructions"
