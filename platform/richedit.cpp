@@ -60,6 +60,48 @@ QString typedText(const QKeyEvent *event)
     return text;
 }
 
+// The characters that QTextCursor's word moves take as words of their own, a run of them as
+// one word, besides the blanks (QChar::isSpace) that they skip.
+bool isWordSeparator(QChar character)
+{
+    switch (character.unicode()) {
+    case u'.':
+    case u',':
+    case u'?':
+    case u'!':
+    case u'@':
+    case u'#':
+    case u'$':
+    case u':':
+    case u';':
+    case u'-':
+    case u'<':
+    case u'>':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'{':
+    case u'}':
+    case u'=':
+    case u'/':
+    case u'+':
+    case u'%':
+    case u'&':
+    case u'^':
+    case u'*':
+    case u'\'':
+    case u'"':
+    case u'`':
+    case u'~':
+    case u'|':
+    case u'\\':
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
@@ -312,6 +354,8 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
 
 void TRichEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (!event->preeditString().isEmpty())
+        m_composed = true;
     // What an input method composes is typed, when it commits, as a key's text is.
     if (!isReadOnly() && !event->commitString().isEmpty() &&
         !fits(withPlainLineBreaks(event->commitString()))) {
@@ -454,18 +498,64 @@ void TRichEdit::scrollCaret()
 
 int TRichEdit::wordStartLeft(int position) const
 {
+    const int at = qBound(0, position, textLength());
     // PreviousWord, not StartOfWord: StartOfWord stays put on a word's start.
-    QTextCursor cursor(document());
-    cursor.setPosition(qBound(0, position, textLength()));
-    cursor.movePosition(QTextCursor::PreviousWord);
-    return cursor.position();
+    if (m_composed)
+        return movedByWord(at, QTextCursor::PreviousWord);
+    // Read off the paragraph's text: the cursor asks the paragraph's layout for the word
+    // breaks, and that layout is made anew after every colouring of the paragraph.
+    if (at == 0)
+        return 0;
+    const QTextBlock block = document()->findBlock(at);
+    const int start = block.position();
+    // From a paragraph's start, the move goes to the end of the one before.
+    if (at == start)
+        return at - 1;
+    const QString text = block.text();
+    int i = at - start;
+    while (i > 0 && text.at(i - 1).isSpace())
+        --i;
+    if (i > 0 && isWordSeparator(text.at(i - 1))) {
+        while (i > 0 && isWordSeparator(text.at(i - 1)))
+            --i;
+    } else {
+        while (i > 0 && !text.at(i - 1).isSpace() && !isWordSeparator(text.at(i - 1)))
+            --i;
+    }
+    return start + i;
 }
 
 int TRichEdit::nextWordStart(int position) const
 {
+    const int at = qBound(0, position, textLength());
+    if (m_composed)
+        return movedByWord(at, QTextCursor::NextWord);
+    if (at == textLength())
+        return at;
+    const QTextBlock block = document()->findBlock(at);
+    const QString text = block.text();
+    const int end = int(text.size());
+    int i = at - block.position();
+    // From a paragraph's end, the move goes to the start of the next.
+    if (i == end)
+        return at + 1;
+    if (isWordSeparator(text.at(i))) {
+        while (i < end && isWordSeparator(text.at(i)))
+            ++i;
+    } else {
+        while (i < end && !text.at(i).isSpace() && !isWordSeparator(text.at(i)))
+            ++i;
+    }
+    while (i < end && text.at(i).isSpace())
+        ++i;
+    return block.position() + i;
+}
+
+int TRichEdit::movedByWord(int position, QTextCursor::MoveOperation move) const
+{
     QTextCursor cursor(document());
-    cursor.setPosition(qBound(0, position, textLength()));
-    cursor.movePosition(QTextCursor::NextWord);
+    cursor.setPosition(position);
+    cursor.movePosition(move);
     return cursor.position();
 }
 

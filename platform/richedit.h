@@ -77,9 +77,10 @@ public:
     void scrollCaret();
 
     // The start of the word left of `position`; from a word's start that is
-    // the start of the word before.
+    // the start of the word before. As QTextCursor::PreviousWord moves.
     int wordStartLeft(int position) const;
-    // The start of the word after the one at `position`, past the blanks.
+    // The start of the word after the one at `position`, past the blanks. As
+    // QTextCursor::NextWord moves.
     int nextWordStart(int position) const;
 
     // Colour and style of the selection; all four styles are set together.
@@ -137,6 +138,7 @@ private:
     QTextCursor selection() const;
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
+    int movedByWord(int position, QTextCursor::MoveOperation move) const;
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -154,6 +156,9 @@ private:
     // As set through the property; until then the wrap mode stands as it is.
     std::optional<bool> m_wordWrap;
     bool m_shown = false;
+    // Whether an input method has shown text that it composes in the editor. Qt's word moves
+    // take that text as part of its paragraph; from then on they are left to Qt.
+    bool m_composed = false;
     int m_formatting = 0;
     int m_quiet = 0;
     int m_updating = 0;

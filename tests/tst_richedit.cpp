@@ -5,6 +5,8 @@
 #include "platform/richedit.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -43,6 +45,21 @@ QList<QTextFormat> allFormats(const QTextDocument &document)
         }
     }
     return result;
+}
+
+// Where Qt's own cursor goes from `position` by one word move.
+int movedByWord(const TRichEdit &editor, int position, QTextCursor::MoveOperation move)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(qBound(0, position, editor.textLength()));
+    cursor.movePosition(move);
+    return cursor.position();
+}
+
+QString shippedListing()
+{
+    QFile file(QStringLiteral(BITRAVA_LISTING));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
 QTextCharFormat listingFormat()
@@ -87,6 +104,9 @@ private slots:
     void colouringTheSelectionAloneDoesNotScroll();
     void wordBreaks_data();
     void wordBreaks();
+    void wordBreaksAreThoseOfQtsCursor_data();
+    void wordBreaksAreThoseOfQtsCursor();
+    void wordBreaksSeeTextBeingComposed();
     void attributesSetAllFourStylesTogether();
     void colouringStaysOutOfTheUndoHistory();
     void colouringAnnouncesNoChangeButTypingDoes();
@@ -361,6 +381,72 @@ void tst_RichEdit::wordBreaks()
     editor.setLinesText(QStringLiteral("begin end;\r\n  procedure TForm1.FormCreate;"));
     QCOMPARE(editor.wordStartLeft(position), left);
     QCOMPARE(editor.nextWordStart(position), right);
+}
+
+void tst_RichEdit::wordBreaksAreThoseOfQtsCursor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the shipped listing") << shippedListing();
+    QTest::newRow("runs of punctuation")
+        << QStringLiteral("a:=b+c; (x)[y]{z} <>!?@#$%&^*'\"`~|\\/,. -x- a.b");
+    QTest::newRow("blanks of every kind")
+        << QStringLiteral("a\tb\u00a0c \u2000d\u3000e\u2028f\u1680g  \t h\u200bi");
+    QTest::newRow("blanks at the ends of lines") << QStringLiteral("  x  \n\n  \n y\t\n");
+    QTest::newRow("letters beyond ASCII")
+        << QStringLiteral("Größe Ärger e\u0301t\u00e9 \u65e5\u672c\u8a9e "
+                          "\u0645\u0631\u062d\u0628\u0627 \u05e9\u05dc\u05d5\u05dd");
+    QTest::newRow("characters outside the BMP")
+        << QStringLiteral("a\U0001F600b \U0001D400.\U0001D401 \U0001F600");
+    QTest::newRow("objects and fullwidth punctuation")
+        << QStringLiteral("a\ufffcb \uff0e\uff1b c\u00b7d\u2013e");
+    QTest::newRow("empty") << QString();
+}
+
+void tst_RichEdit::wordBreaksAreThoseOfQtsCursor()
+{
+    QFETCH(QString, text);
+    TRichEdit editor;
+    // Straight into the document, so that a line separator stays one.
+    QTextCursor(editor.document()).insertText(text);
+    for (int position = -1; position <= editor.textLength() + 1; ++position) {
+        const QByteArray where = QByteArray::number(position);
+        QVERIFY2(editor.wordStartLeft(position) ==
+                     movedByWord(editor, position, QTextCursor::PreviousWord),
+                 where);
+        QVERIFY2(editor.nextWordStart(position) ==
+                     movedByWord(editor, position, QTextCursor::NextWord),
+                 where);
+    }
+}
+
+void tst_RichEdit::wordBreaksSeeTextBeingComposed()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha beta;gamma\r\ndelta"));
+    const auto breaks = [&editor] {
+        QList<int> found;
+        for (int position = 0; position <= editor.textLength(); ++position)
+            found << movedByWord(editor, position, QTextCursor::PreviousWord)
+                  << movedByWord(editor, position, QTextCursor::NextWord);
+        return found;
+    };
+    const QList<int> plain = breaks();
+    editor.setSelStart(8);
+    editor.setTextCursor(editor.textCursor());
+    QInputMethodEvent composing(QStringLiteral("x.y z"), {});
+    QCoreApplication::sendEvent(&editor, &composing);
+    QCOMPARE(editor.textLength(), 22);
+    // Qt's moves read the composed text as part of the paragraph.
+    QVERIFY(breaks() != plain);
+    for (int position = 0; position <= editor.textLength(); ++position) {
+        const QByteArray where = QByteArray::number(position);
+        QVERIFY2(editor.wordStartLeft(position) ==
+                     movedByWord(editor, position, QTextCursor::PreviousWord),
+                 where);
+        QVERIFY2(editor.nextWordStart(position) ==
+                     movedByWord(editor, position, QTextCursor::NextWord),
+                 where);
+    }
 }
 
 void tst_RichEdit::attributesSetAllFourStylesTogether()
