@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 // From this many characters on, an insertion lays out long enough to show the busy cursor.
@@ -100,6 +102,41 @@ bool isWordSeparator(QChar character)
     default:
         return false;
     }
+}
+
+// The format of every character from `start` in `first` to `end`, paragraph breaks included,
+// when they all have the same one and that is no object's.
+std::optional<QTextCharFormat> sharedFormat(const QTextBlock &first, int start, int end)
+{
+    int index = -1;
+    QTextCharFormat format;
+    const auto joins = [&index, &format](int next, const auto &formatOfNext) {
+        if (index == -1) {
+            index = next;
+            format = formatOfNext();
+        }
+        return next == index;
+    };
+    for (QTextBlock block = first; block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            if (fragment.position() >= end)
+                break;
+            if (fragment.position() + fragment.length() > start &&
+                !joins(fragment.charFormatIndex(), [&fragment] { return fragment.charFormat(); }))
+                return std::nullopt;
+        }
+        // A paragraph break has the format that the next paragraph starts with.
+        const int lineBreak = block.position() + block.length() - 1;
+        const QTextBlock next = block.next();
+        if (lineBreak >= start && lineBreak < end &&
+            !joins(next.charFormatIndex(), [&next] { return next.charFormat(); }))
+            return std::nullopt;
+    }
+    if (index == -1 || format.objectIndex() != -1)
+        return std::nullopt;
+    return format;
 }
 
 } // namespace
@@ -451,9 +488,14 @@ int TRichEdit::selStart() const
     return selection().selectionStart();
 }
 
+QTextCursor TRichEdit::takeSelection()
+{
+    return m_formatting > 0 ? std::exchange(m_selection, QTextCursor()) : textCursor();
+}
+
 void TRichEdit::setSelStart(int start)
 {
-    QTextCursor cursor = selection();
+    QTextCursor cursor = takeSelection();
     cursor.setPosition(qBound(0, start, textLength()));
     select(cursor, false);
 }
@@ -466,7 +508,7 @@ int TRichEdit::selLength() const
 
 void TRichEdit::setSelLength(int length)
 {
-    QTextCursor cursor = selection();
+    QTextCursor cursor = takeSelection();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
     cursor.setPosition(qBound(start, start + length, textLength()), QTextCursor::KeepAnchor);
@@ -565,7 +607,31 @@ void TRichEdit::setSelAttributes(TColor color, TFontStyles style)
     if (!selected.hasSelection())
         return;
     TFormattingBracket bracket(*this);
-    selected.mergeCharFormat(charFormat(color, style));
+    const QTextCharFormat &attributes = attributesFormat(color, style);
+    // Merging looks the merged format up anew for every piece of text with a format of its
+    // own, paragraph breaks included; a selection in one format needs that only once. Qt's
+    // merge and this give the same format, its properties in the same order. Within one
+    // paragraph the pieces are few, and merging them is as quick as looking at them.
+    const int start = selected.selectionStart();
+    const int end = selected.selectionEnd();
+    const QTextBlock first = document()->findBlock(start);
+    const std::optional<QTextCharFormat> shared =
+        end < first.position() + first.length() ? std::nullopt : sharedFormat(first, start, end);
+    if (shared) {
+        QTextCharFormat merged = *shared;
+        merged.merge(attributes);
+        selected.setCharFormat(merged);
+    } else {
+        selected.mergeCharFormat(attributes);
+    }
+}
+
+const QTextCharFormat &TRichEdit::attributesFormat(TColor color, TFontStyles style)
+{
+    // Colouring asks for the same format for word after word.
+    if (!m_attributes || m_attributes->color != color || m_attributes->style != style)
+        m_attributes = Attributes{color, style, charFormat(color, style)};
+    return m_attributes->format;
 }
 
 void TRichEdit::beginFormatting()

@@ -136,9 +136,13 @@ private:
     void applyWordWrap();
     void updateSearchText() const;
     QTextCursor selection() const;
+    // The selection to change. While colouring, it is taken out of m_selection, where select
+    // puts it back: a copy changed is one more cursor for the document to keep up to date.
+    QTextCursor takeSelection();
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
     int movedByWord(int position, QTextCursor::MoveOperation move) const;
+    const QTextCharFormat &attributesFormat(TColor color, TFontStyles style);
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -166,6 +170,14 @@ private:
     mutable QString m_searchText;
     mutable QString m_foldedSearchText;
     mutable bool m_searchTextValid = false;
+    struct Attributes
+    {
+        TColor color;
+        TFontStyles style;
+        QTextCharFormat format;
+    };
+    // The format last asked for by setSelAttributes.
+    std::optional<Attributes> m_attributes;
 };
 
 // Keeps a colouring bracket open for its own lifetime.
