@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -60,6 +61,21 @@ QString typedText(const QKeyEvent *event)
     if (text.isEmpty() || !(text.at(0).isPrint() || text.at(0) == u'\t'))
         return {};
     return text;
+}
+
+// As QString::toCaseFolded, which for plain ASCII text in paragraphs is lowering A to Z.
+QString caseFolded(const QString &text)
+{
+    if (std::any_of(text.begin(), text.end(), [](QChar character) {
+            return character.unicode() >= 0x80 && character != QChar::ParagraphSeparator;
+        }))
+        return text.toCaseFolded();
+    QString folded = text;
+    for (QChar &character : folded) {
+        if (character >= u'A' && character <= u'Z')
+            character = QChar(character.unicode() + (u'a' - u'A'));
+    }
+    return folded;
 }
 
 // The characters that QTextCursor's word moves take as words of their own, a run of them as
@@ -415,7 +431,7 @@ void TRichEdit::updateSearchText() const
     if (m_searchTextValid && m_searchText.size() == textLength())
         return;
     m_searchText = document()->toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
-    m_foldedSearchText = m_searchText.toCaseFolded();
+    m_foldedSearchText = caseFolded(m_searchText);
     m_searchTextValid = true;
 }
 
@@ -430,12 +446,15 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
     updateSearchText();
     const bool matchCase = options.testFlag(stMatchCase);
     const QString &haystack = matchCase ? m_searchText : m_foldedSearchText;
-    const QString needle = matchCase ? text : text.toCaseFolded();
+    const QString needle = matchCase ? text : caseFolded(text);
+    // Colouring searches for one word again and again; the matcher's table is made once.
+    if (m_matcher.pattern() != needle)
+        m_matcher.setPattern(needle);
     const qint64 limit = qMin<qint64>(qint64(start) + length, end);
     // After a hit that is not a whole word, the search goes on from the next character, so
     // that a word starting inside or right after the rejected hit is found.
     for (qsizetype from = start;;) {
-        const qsizetype position = haystack.indexOf(needle, from);
+        const qsizetype position = m_matcher.indexIn(haystack, from);
         if (position < 0 || position + text.size() > limit)
             return -1;
         if (!options.testFlag(stWholeWord) || isWholeWord(int(position), int(text.size())))

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QStringMatcher>
 #include <QTextCharFormat>
 #include <QTextEdit>
 
@@ -170,6 +171,7 @@ private:
     mutable QString m_searchText;
     mutable QString m_foldedSearchText;
     mutable bool m_searchTextValid = false;
+    mutable QStringMatcher m_matcher;
     struct Attributes
     {
         TColor color;

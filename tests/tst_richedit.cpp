@@ -200,6 +200,8 @@ void tst_RichEdit::findText_data()
                                   << "end" << 0 << 7 << none << 0;
     QTest::newRow("case matched") << "End end"
                                   << "end" << 0 << 7 << TSearchTypes(stMatchCase) << 4;
+    QTest::newRow("case ignored on a later line") << "Begin\r\nEND"
+                                                  << "end" << 0 << 10 << none << 6;
     QTest::newRow("case ignored beyond ASCII")
         << QStringLiteral("Straße ÄRGER") << QStringLiteral("ärger") << 0 << 12 << none << 7;
     QTest::newRow("part of a word") << "Form1 or"
