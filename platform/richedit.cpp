@@ -228,7 +228,33 @@ int TRichEdit::textLength() const
 
 QString TRichEdit::linesText() const
 {
-    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The plain text that QTextDocument::toPlainText gives, each line break made CR LF as it
+    // is copied, straight into a text of the right length.
+    const QString raw = document()->toRawText();
+    const auto isLineBreak = [](QChar character) {
+        switch (character.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // QTextBeginningOfFrame
+        case 0xFDD1: // QTextEndOfFrame
+        case u'\n':
+            return true;
+        default:
+            return false;
+        }
+    };
+    QString text(raw.size() + std::count_if(raw.begin(), raw.end(), isLineBreak),
+                 Qt::Uninitialized);
+    QChar *next = text.data();
+    for (const QChar character : raw) {
+        if (isLineBreak(character)) {
+            *next++ = u'\r';
+            *next++ = u'\n';
+        } else {
+            *next++ = character == QChar::Nbsp ? QChar(u' ') : character;
+        }
+    }
+    return text;
 }
 
 void TRichEdit::replaceText(const QString &text)

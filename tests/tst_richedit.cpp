@@ -108,6 +108,8 @@ class tst_RichEdit : public QObject
 private slots:
     void lengthCountsALineBreakAsOne();
     void textAndSelectionComeWithCrLf();
+    void theWholeTextIsThePlainTextWithCrLf_data();
+    void theWholeTextIsThePlainTextWithCrLf();
     void replacingTheTextAnnouncesOnlyADifferentText();
     void findText_data();
     void findText();
@@ -165,6 +167,32 @@ void tst_RichEdit::textAndSelectionComeWithCrLf()
     editor.setSelStart(2);
     editor.setSelLength(7);
     QCOMPARE(editor.selText(), QStringLiteral("e\r\ntwo\r\nt"));
+}
+
+void tst_RichEdit::theWholeTextIsThePlainTextWithCrLf_data()
+{
+    // Put straight into the document: loading turns every kind of line break into one.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("paragraphs") << QStringLiteral("one\ntwo\n\nthree\n") << QString();
+    QTest::newRow("a line separator and a carriage return")
+        << QStringLiteral("one\u2028two\rthree") << QString();
+    QTest::newRow("non-breaking spaces") << QStringLiteral("a\u00a0b\u00a0\u00a0c") << QString();
+    QTest::newRow("a table") << QStringLiteral("before")
+                             << QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>after");
+    QTest::newRow("the shipped listing") << shippedListing() << QString();
+}
+
+void tst_RichEdit::theWholeTextIsThePlainTextWithCrLf()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    TRichEdit editor;
+    QTextCursor cursor(editor.document());
+    cursor.insertText(text);
+    cursor.insertHtml(html);
+    QCOMPARE(editor.linesText(),
+             editor.toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
 void tst_RichEdit::replacingTheTextAnnouncesOnlyADifferentText()
