@@ -121,7 +121,8 @@ bool isWordSeparator(QChar character)
 }
 
 // The format of every character from `start` in `first` to `end`, paragraph breaks included,
-// when they all have the same one and that is no object's.
+// when they all have the same one and that is no object's: setting a format puts an object's
+// index last among its properties, where merging leaves it in its place.
 std::optional<QTextCharFormat> sharedFormat(const QTextBlock &first, int start, int end)
 {
     int index = -1;
