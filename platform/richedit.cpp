@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // From this many characters on, an insertion lays out long enough to show the busy cursor.
@@ -58,6 +61,99 @@ QString typedText(const QKeyEvent *event)
     if (text.isEmpty() || !(text.at(0).isPrint() || text.at(0) == u'\t'))
         return {};
     return text;
+}
+
+// As QString::toCaseFolded, which for plain ASCII text in paragraphs is lowering A to Z.
+QString caseFolded(const QString &text)
+{
+    if (std::any_of(text.begin(), text.end(), [](QChar character) {
+            return character.unicode() >= 0x80 && character != QChar::ParagraphSeparator;
+        }))
+        return text.toCaseFolded();
+    QString folded = text;
+    for (QChar &character : folded) {
+        if (character >= u'A' && character <= u'Z')
+            character = QChar(character.unicode() + (u'a' - u'A'));
+    }
+    return folded;
+}
+
+// The characters that QTextCursor's word moves take as words of their own, a run of them as
+// one word, besides the blanks (QChar::isSpace) that they skip.
+bool isWordSeparator(QChar character)
+{
+    switch (character.unicode()) {
+    case u'.':
+    case u',':
+    case u'?':
+    case u'!':
+    case u'@':
+    case u'#':
+    case u'$':
+    case u':':
+    case u';':
+    case u'-':
+    case u'<':
+    case u'>':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'{':
+    case u'}':
+    case u'=':
+    case u'/':
+    case u'+':
+    case u'%':
+    case u'&':
+    case u'^':
+    case u'*':
+    case u'\'':
+    case u'"':
+    case u'`':
+    case u'~':
+    case u'|':
+    case u'\\':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The format of every character from `start` in `first` to `end`, paragraph breaks included,
+// when they all have the same one and that is no object's: setting a format puts an object's
+// index last among its properties, where merging leaves it in its place.
+std::optional<QTextCharFormat> sharedFormat(const QTextBlock &first, int start, int end)
+{
+    int index = -1;
+    QTextCharFormat format;
+    const auto joins = [&index, &format](int next, const auto &formatOfNext) {
+        if (index == -1) {
+            index = next;
+            format = formatOfNext();
+        }
+        return next == index;
+    };
+    for (QTextBlock block = first; block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            if (fragment.position() >= end)
+                break;
+            if (fragment.position() + fragment.length() > start &&
+                !joins(fragment.charFormatIndex(), [&fragment] { return fragment.charFormat(); }))
+                return std::nullopt;
+        }
+        // A paragraph break has the format that the next paragraph starts with.
+        const int lineBreak = block.position() + block.length() - 1;
+        const QTextBlock next = block.next();
+        if (lineBreak >= start && lineBreak < end &&
+            !joins(next.charFormatIndex(), [&next] { return next.charFormat(); }))
+            return std::nullopt;
+    }
+    if (index == -1 || format.objectIndex() != -1)
+        return std::nullopt;
+    return format;
 }
 
 } // namespace
@@ -133,7 +229,33 @@ int TRichEdit::textLength() const
 
 QString TRichEdit::linesText() const
 {
-    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The plain text that QTextDocument::toPlainText gives, each line break made CR LF as it
+    // is copied, straight into a text of the right length.
+    const QString raw = document()->toRawText();
+    const auto isLineBreak = [](QChar character) {
+        switch (character.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // QTextBeginningOfFrame
+        case 0xFDD1: // QTextEndOfFrame
+        case u'\n':
+            return true;
+        default:
+            return false;
+        }
+    };
+    QString text(raw.size() + std::count_if(raw.begin(), raw.end(), isLineBreak),
+                 Qt::Uninitialized);
+    QChar *next = text.data();
+    for (const QChar character : raw) {
+        if (isLineBreak(character)) {
+            *next++ = u'\r';
+            *next++ = u'\n';
+        } else {
+            *next++ = character == QChar::Nbsp ? QChar(u' ') : character;
+        }
+    }
+    return text;
 }
 
 void TRichEdit::replaceText(const QString &text)
@@ -312,6 +434,8 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
 
 void TRichEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (!event->preeditString().isEmpty())
+        m_composed = true;
     // What an input method composes is typed, when it commits, as a key's text is.
     if (!isReadOnly() && !event->commitString().isEmpty() &&
         !fits(withPlainLineBreaks(event->commitString()))) {
@@ -334,7 +458,7 @@ void TRichEdit::updateSearchText() const
     if (m_searchTextValid && m_searchText.size() == textLength())
         return;
     m_searchText = document()->toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
-    m_foldedSearchText = m_searchText.toCaseFolded();
+    m_foldedSearchText = caseFolded(m_searchText);
     m_searchTextValid = true;
 }
 
@@ -349,12 +473,15 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
     updateSearchText();
     const bool matchCase = options.testFlag(stMatchCase);
     const QString &haystack = matchCase ? m_searchText : m_foldedSearchText;
-    const QString needle = matchCase ? text : text.toCaseFolded();
+    const QString needle = matchCase ? text : caseFolded(text);
+    // Colouring searches for one word again and again; the matcher's table is made once.
+    if (m_matcher.pattern() != needle)
+        m_matcher.setPattern(needle);
     const qint64 limit = qMin<qint64>(qint64(start) + length, end);
     // After a hit that is not a whole word, the search goes on from the next character, so
     // that a word starting inside or right after the rejected hit is found.
     for (qsizetype from = start;;) {
-        const qsizetype position = haystack.indexOf(needle, from);
+        const qsizetype position = m_matcher.indexIn(haystack, from);
         if (position < 0 || position + text.size() > limit)
             return -1;
         if (!options.testFlag(stWholeWord) || isWholeWord(int(position), int(text.size())))
@@ -407,9 +534,14 @@ int TRichEdit::selStart() const
     return selection().selectionStart();
 }
 
+QTextCursor TRichEdit::takeSelection()
+{
+    return m_formatting > 0 ? std::exchange(m_selection, QTextCursor()) : textCursor();
+}
+
 void TRichEdit::setSelStart(int start)
 {
-    QTextCursor cursor = selection();
+    QTextCursor cursor = takeSelection();
     cursor.setPosition(qBound(0, start, textLength()));
     select(cursor, false);
 }
@@ -422,7 +554,7 @@ int TRichEdit::selLength() const
 
 void TRichEdit::setSelLength(int length)
 {
-    QTextCursor cursor = selection();
+    QTextCursor cursor = takeSelection();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
     cursor.setPosition(qBound(start, start + length, textLength()), QTextCursor::KeepAnchor);
@@ -454,18 +586,64 @@ void TRichEdit::scrollCaret()
 
 int TRichEdit::wordStartLeft(int position) const
 {
+    const int at = qBound(0, position, textLength());
     // PreviousWord, not StartOfWord: StartOfWord stays put on a word's start.
-    QTextCursor cursor(document());
-    cursor.setPosition(qBound(0, position, textLength()));
-    cursor.movePosition(QTextCursor::PreviousWord);
-    return cursor.position();
+    if (m_composed)
+        return movedByWord(at, QTextCursor::PreviousWord);
+    // Read off the paragraph's text: the cursor asks the paragraph's layout for the word
+    // breaks, and that layout is made anew after every colouring of the paragraph.
+    if (at == 0)
+        return 0;
+    const QTextBlock block = document()->findBlock(at);
+    const int start = block.position();
+    // From a paragraph's start, the move goes to the end of the one before.
+    if (at == start)
+        return at - 1;
+    const QString text = block.text();
+    int i = at - start;
+    while (i > 0 && text.at(i - 1).isSpace())
+        --i;
+    if (i > 0 && isWordSeparator(text.at(i - 1))) {
+        while (i > 0 && isWordSeparator(text.at(i - 1)))
+            --i;
+    } else {
+        while (i > 0 && !text.at(i - 1).isSpace() && !isWordSeparator(text.at(i - 1)))
+            --i;
+    }
+    return start + i;
 }
 
 int TRichEdit::nextWordStart(int position) const
 {
+    const int at = qBound(0, position, textLength());
+    if (m_composed)
+        return movedByWord(at, QTextCursor::NextWord);
+    if (at == textLength())
+        return at;
+    const QTextBlock block = document()->findBlock(at);
+    const QString text = block.text();
+    const int end = int(text.size());
+    int i = at - block.position();
+    // From a paragraph's end, the move goes to the start of the next.
+    if (i == end)
+        return at + 1;
+    if (isWordSeparator(text.at(i))) {
+        while (i < end && isWordSeparator(text.at(i)))
+            ++i;
+    } else {
+        while (i < end && !text.at(i).isSpace() && !isWordSeparator(text.at(i)))
+            ++i;
+    }
+    while (i < end && text.at(i).isSpace())
+        ++i;
+    return block.position() + i;
+}
+
+int TRichEdit::movedByWord(int position, QTextCursor::MoveOperation move) const
+{
     QTextCursor cursor(document());
-    cursor.setPosition(qBound(0, position, textLength()));
-    cursor.movePosition(QTextCursor::NextWord);
+    cursor.setPosition(position);
+    cursor.movePosition(move);
     return cursor.position();
 }
 
@@ -475,7 +653,31 @@ void TRichEdit::setSelAttributes(TColor color, TFontStyles style)
     if (!selected.hasSelection())
         return;
     TFormattingBracket bracket(*this);
-    selected.mergeCharFormat(charFormat(color, style));
+    const QTextCharFormat &attributes = attributesFormat(color, style);
+    // Merging looks the merged format up anew for every piece of text with a format of its
+    // own, paragraph breaks included; a selection in one format needs that only once. Qt's
+    // merge and this give the same format, its properties in the same order. Within one
+    // paragraph the pieces are few, and merging them is as quick as looking at them.
+    const int start = selected.selectionStart();
+    const int end = selected.selectionEnd();
+    const QTextBlock first = document()->findBlock(start);
+    const std::optional<QTextCharFormat> shared =
+        end < first.position() + first.length() ? std::nullopt : sharedFormat(first, start, end);
+    if (shared) {
+        QTextCharFormat merged = *shared;
+        merged.merge(attributes);
+        selected.setCharFormat(merged);
+    } else {
+        selected.mergeCharFormat(attributes);
+    }
+}
+
+const QTextCharFormat &TRichEdit::attributesFormat(TColor color, TFontStyles style)
+{
+    // Colouring asks for the same format for word after word.
+    if (!m_attributes || m_attributes->color != color || m_attributes->style != style)
+        m_attributes = Attributes{color, style, charFormat(color, style)};
+    return m_attributes->format;
 }
 
 void TRichEdit::beginFormatting()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QStringMatcher>
 #include <QTextCharFormat>
 #include <QTextEdit>
 
@@ -77,9 +78,10 @@ public:
     void scrollCaret();
 
     // The start of the word left of `position`; from a word's start that is
-    // the start of the word before.
+    // the start of the word before. As QTextCursor::PreviousWord moves.
     int wordStartLeft(int position) const;
-    // The start of the word after the one at `position`, past the blanks.
+    // The start of the word after the one at `position`, past the blanks. As
+    // QTextCursor::NextWord moves.
     int nextWordStart(int position) const;
 
     // Colour and style of the selection; all four styles are set together.
@@ -135,8 +137,13 @@ private:
     void applyWordWrap();
     void updateSearchText() const;
     QTextCursor selection() const;
+    // The selection to change. While colouring, it is taken out of m_selection, where select
+    // puts it back: a copy changed is one more cursor for the document to keep up to date.
+    QTextCursor takeSelection();
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
+    int movedByWord(int position, QTextCursor::MoveOperation move) const;
+    const QTextCharFormat &attributesFormat(TColor color, TFontStyles style);
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -154,6 +161,9 @@ private:
     // As set through the property; until then the wrap mode stands as it is.
     std::optional<bool> m_wordWrap;
     bool m_shown = false;
+    // Whether an input method has shown text that it composes in the editor. Qt's word moves
+    // take that text as part of its paragraph; from then on they are left to Qt.
+    bool m_composed = false;
     int m_formatting = 0;
     int m_quiet = 0;
     int m_updating = 0;
@@ -161,6 +171,15 @@ private:
     mutable QString m_searchText;
     mutable QString m_foldedSearchText;
     mutable bool m_searchTextValid = false;
+    mutable QStringMatcher m_matcher;
+    struct Attributes
+    {
+        TColor color;
+        TFontStyles style;
+        QTextCharFormat format;
+    };
+    // The format last asked for by setSelAttributes.
+    std::optional<Attributes> m_attributes;
 };
 
 // Keeps a colouring bracket open for its own lifetime.
