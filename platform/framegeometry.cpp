@@ -36,32 +36,13 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// Whether the running window manager states the frames it draws in
-// _NET_FRAME_EXTENTS.
-bool windowManagerStatesFrames(xcb_connection_t *connection, xcb_atom_t extents)
-{
-    static bool known = false;
-    if (known)
-        return true;
-    static const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, UINT32_MAX / 4),
-        nullptr));
-    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
-        return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
-    known = std::find(atoms, atoms + count, extents) != atoms + count;
-    return known;
-}
-
 // The frames the window manager has stated for the program's windows, read from
 // _NET_FRAME_EXTENTS once and read again only after the window manager has changed the
-// property: each reading waits for an answer from the X server, and a window's placement
-// asks for its frame at every move, resize and paint. Qt selects the property changes
-// and the destruction of its top-level windows, so both reach the filter.
+// property, and whether the running window manager states them at all (_NET_SUPPORTED on
+// the root window), read again when a window manager changes that: each reading waits
+// for an answer from the X server, and a window's placement asks for its frame at every
+// move, resize and paint. Qt selects the property changes of the root window and of its
+// top-level windows and their destruction, so all of these reach the filter.
 class StatedFrames : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -73,6 +54,13 @@ public:
             frames = new StatedFrames(connection, extents);
         }
         return *frames;
+    }
+
+    bool windowManagerStatesFrames()
+    {
+        if (!m_statesFrames)
+            m_statesFrames = readWhetherStated();
+        return *m_statesFrames;
     }
 
     // Left, top, right, bottom; none while the window manager states none.
@@ -96,6 +84,8 @@ public:
             const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
             if (change->atom == m_extents)
                 m_frames.remove(change->window);
+            else if (change->atom == m_supported && change->window == m_root)
+                m_statesFrames.reset();
             break;
         }
         case XCB_DESTROY_NOTIFY:
@@ -109,9 +99,25 @@ public:
 
 private:
     StatedFrames(xcb_connection_t *connection, xcb_atom_t extents)
-        : QObject(qApp), m_connection(connection), m_extents(extents)
+        : QObject(qApp), m_connection(connection), m_extents(extents),
+          m_supported(internAtom(connection, "_NET_SUPPORTED")),
+          m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
     {
         qApp->installNativeEventFilter(this);
+    }
+
+    bool readWhetherStated() const
+    {
+        const ReplyPointer<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(m_connection,
+                                   xcb_get_property(m_connection, 0, m_root, m_supported,
+                                                    XCB_ATOM_ATOM, 0, UINT32_MAX / 4),
+                                   nullptr));
+        if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+            return false;
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+        return std::find(atoms, atoms + count, m_extents) != atoms + count;
     }
 
     QMargins read(xcb_window_t window) const
@@ -130,6 +136,9 @@ private:
 
     xcb_connection_t *m_connection;
     xcb_atom_t m_extents;
+    xcb_atom_t m_supported;
+    xcb_window_t m_root;
+    std::optional<bool> m_statesFrames;
     QHash<xcb_window_t, QMargins> m_frames;
 };
 
@@ -149,9 +158,12 @@ std::optional<QMargins> statedFrame(const QWidget *window)
         return std::nullopt;
     xcb_connection_t *connection = x11->connection();
     static const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    if (extents == XCB_ATOM_NONE || !windowManagerStatesFrames(connection, extents))
+    if (extents == XCB_ATOM_NONE)
         return std::nullopt;
-    return StatedFrames::instance(connection, extents).frameOf(xcb_window_t(handle->winId()));
+    StatedFrames &frames = StatedFrames::instance(connection, extents);
+    if (!frames.windowManagerStatesFrames())
+        return std::nullopt;
+    return frames.frameOf(xcb_window_t(handle->winId()));
 }
 
 // Which outer bounds a placement asks for.
