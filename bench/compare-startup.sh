@@ -8,10 +8,13 @@
 # (both windows created, the listing coloured, the converter window painted) and a
 # window of the same size holding one label, run alternately as whole processes, first
 # on the offscreen platform, then on a virtual X display that this script starts and
-# stops. Prints the median wall time and the median peak memory of each and their
-# ratios; and the peak memory of Bitrava once it has also done what it does ahead while
-# idle after that first paint (the first-open probe, left alone for a moment, never
-# pressing the button).
+# stops, without a window manager and under openbox where it is installed. Prints the
+# median time until each window was visible (from the moment the process became the
+# program until its first paint pass had ended), the median peak memory, and their
+# ratios; the whole run's wall time (with the shutdown, and the
+# starting of the process by timeout and time) for comparison; and the peak memory of
+# Bitrava once it has also done what it does ahead while idle after that first paint
+# (the first-open probe, left alone for a moment, never pressing the button).
 #
 #   bench/compare-startup.sh [--check] [runs]
 #
@@ -23,11 +26,12 @@ source "$(dirname "$0")/benchsetup.sh"
 
 read_bench_arguments compare-startup 10 "$@"
 
-# At most this many times the floor's wall time and peak memory.
+# At most this many times the floor's time until visible and its peak memory.
 wall_target=1.15
 memory_target=1.06
 
 build_bench
+timed_exec=$build_dir/bench/bitrava_timed_exec
 probe=$build_dir/bench/bitrava_startup_probe
 floor=$build_dir/bench/bitrava_floor_window
 idle=$build_dir/bench/bitrava_first_open_probe
@@ -37,11 +41,12 @@ idle_pause=200
 
 work=$(mktemp -d)
 display_pid=""
+window_manager_pid=""
 cleanup() {
-    if [ -n "$display_pid" ]; then
-        kill "$display_pid" 2>/dev/null || true
-        wait "$display_pid" 2>/dev/null || true
-    fi
+    for pid in $window_manager_pid $display_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,20 +55,23 @@ trap 'exit 130' INT TERM
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 
-# run_once <program> [arguments...]: one whole run; appends "wall-microseconds
-# peak-kilobytes" to $work/<program name>.
+# run_once <program> [arguments]: appends "<whole-process wall us> <peak KiB> <us until
+# the window was visible>" to a file named after the program. The probes print the last
+# figure themselves, measured from the moment bitrava_timed_exec became the program.
 run_once() {
-    local program=$1 name start end
+    local program=$1 name start end visible
     shift
     name=$(basename "$program")
     start=$(date +%s%N)
-    if ! timeout 30 /usr/bin/time -f %M -o "$work/peak" "$program" "$@" >"$work/out" 2>&1; then
+    if ! timeout 30 /usr/bin/time -f %M -o "$work/peak" "$timed_exec" "$program" "$@" \
+        >"$work/out" 2>"$work/err"; then
         echo "compare-startup: $name failed:" >&2
-        cat "$work/out" "$work/peak" >&2
+        cat "$work/out" "$work/err" "$work/peak" >&2
         exit 1
     fi
     end=$(date +%s%N)
-    echo "$(((end - start) / 1000)) $(tail -n 1 "$work/peak")" >>"$work/$name"
+    visible=$(head -n 1 "$work/out")
+    echo "$(((end - start) / 1000)) $(tail -n 1 "$work/peak") ${visible:-0}" >>"$work/$name"
 }
 
 # median <column>: the median of one column of the numbers on standard input.
@@ -96,28 +104,30 @@ measure() {
         run_once "$idle" 0 "$idle_pause"
     done
 
-    local probe_wall probe_peak floor_wall floor_peak idle_peak
+    local probe_wall probe_peak probe_visible floor_wall floor_peak floor_visible idle_peak
     probe_wall=$(median 1 <"$work/$(basename "$probe")")
     probe_peak=$(median 2 <"$work/$(basename "$probe")")
+    probe_visible=$(median 3 <"$work/$(basename "$probe")")
     floor_wall=$(median 1 <"$work/$(basename "$floor")")
     floor_peak=$(median 2 <"$work/$(basename "$floor")")
+    floor_visible=$(median 3 <"$work/$(basename "$floor")")
     idle_peak=$(median 2 <"$work/$(basename "$idle")")
-    awk -v label="$label" -v runs="$runs" -v pw="$probe_wall" -v pp="$probe_peak" \
-        -v fw="$floor_wall" -v fp="$floor_peak" -v ip="$idle_peak" -v wt="$wall_target" \
-        -v mt="$memory_target" '
+    awk -v label="$label" -v runs="$runs" -v pv="$probe_visible" -v pw="$probe_wall" \
+        -v pp="$probe_peak" -v fv="$floor_visible" -v fw="$floor_wall" -v fp="$floor_peak" \
+        -v ip="$idle_peak" -v wt="$wall_target" -v mt="$memory_target" '
         function verdict(r, t) { return r <= t ? "met" : "MISSED" }
         BEGIN {
-            wr = pw / fw; mr = pp / fp; ir = ip / fp
+            vr = pv / fv; wr = pw / fw; mr = pp / fp; ir = ip / fp
             printf "%s, median of %d runs each\n", label, runs
-            printf "  %-22s %12s %14s\n", "", "wall ms", "peak MiB"
-            printf "  %-22s %12.1f %14.1f\n", "window with one label", fw / 1000, fp / 1024
-            printf "  %-22s %12.1f %14.1f\n", "Bitrava", pw / 1000, pp / 1024
-            printf "  %-22s %11.3fx %13.3fx\n", "ratio", wr, mr
-            printf "  %-22s %8.2fx %s %9.2fx %s\n", "target", wt, verdict(wr, wt), mt,
+            printf "  %-22s %12s %14s %16s\n", "", "visible ms", "peak MiB", "whole run ms"
+            printf "  %-22s %12.1f %14.1f %16.1f\n", "window with one label", fv / 1000, fp / 1024, fw / 1000
+            printf "  %-22s %12.1f %14.1f %16.1f\n", "Bitrava", pv / 1000, pp / 1024, pw / 1000
+            printf "  %-22s %11.3fx %13.3fx %15.3fx\n", "ratio", vr, mr, wr
+            printf "  %-22s %8.2fx %s %9.2fx %s\n", "target", wt, verdict(vr, wt), mt,
                    verdict(mr, mt)
             printf "  %-22s %12s %14.1f\n", "Bitrava, after idle", "", ip / 1024
             printf "  %-22s %12s %13.3fx %s\n", "ratio", "", ir, verdict(ir, mt)
-            exit (wr <= wt && mr <= mt) ? 0 : 3
+            exit (vr <= wt && mr <= mt) ? 0 : 3
         }' || missed=1
 }
 
@@ -127,7 +137,16 @@ QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype measure "offs
 
 start_virtual_display "$work" || { display_pid=$bitrava_display_pid; exit 1; }
 display_pid=$bitrava_display_pid
-QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform)"
+QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform), no window manager"
+
+if command -v openbox >/dev/null 2>&1; then
+    openbox >"$work/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    sleep 0.5
+    QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform) under openbox"
+else
+    echo "openbox is not installed: no figures under a window manager"
+fi
 
 if [ "$check" = 1 ] && [ "$missed" = 1 ]; then
     exit 2
