@@ -107,6 +107,16 @@ class Desktop:
             shutil.rmtree(self._runtime_dir, ignore_errors=True)
             self._runtime_dir = None
 
+    def stop_window_manager(self):
+        """Stops openbox and leaves the display and the buses running."""
+        for service in [entry for entry in self._services if entry[0] == "openbox"]:
+            self._services.remove(service)
+            _stop_process_group(service[1])
+
+    def start_window_manager(self):
+        """Starts openbox on the running display; it manages the windows shown there."""
+        self._start_window_manager()
+
     def service_pids(self):
         return [process.pid for _, process in self._services]
 
@@ -202,13 +212,17 @@ class Desktop:
         env.update(XDG_CONFIG_HOME=self._runtime_dir, XDG_CACHE_HOME=self._runtime_dir,
                    XDG_DATA_HOME=self._runtime_dir)
         self._spawn("openbox", ["openbox", "--sm-disable"], env=env)
-        # It is ready once it has announced itself on the root window.
+        # It is ready once it has announced itself on the root window with a window that
+        # exists: one that stopped leaves its announcement behind.
         deadline = time.monotonic() + 20
         while True:
             probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                    capture_output=True, text=True)
             if probe.returncode == 0 and "window id" in probe.stdout:
-                return
+                check = subprocess.run(["xprop", "-id", probe.stdout.split()[-1], "_NET_WM_NAME"],
+                                       env=self.env, capture_output=True, text=True)
+                if check.returncode == 0 and "openbox" in check.stdout.lower():
+                    return
             if time.monotonic() > deadline:
                 raise ServiceError("openbox did not come up: " + probe.stderr)
             time.sleep(0.05)

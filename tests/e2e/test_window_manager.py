@@ -155,6 +155,36 @@ class Frames(WindowManagerTestCase):
                         lambda: viewer_frame()[1] == (162, 134, 700, 500))
 
 
+class LateWindowManager(unittest.TestCase):
+    """A window manager that starts after Bitrava (a session that starts its window manager
+    late, or replaces it): the frames are its from then on."""
+
+    def setUp(self):
+        DESKTOP.stop_window_manager()
+        self.addCleanup(DESKTOP.start_window_manager)
+        self.program = bitrava.start_for(self, DESKTOP)
+        self.main = bitrava.wait_for("the main window's controls", lambda: MainWindow(self.program))
+        DESKTOP.start_window_manager()
+
+    def test_the_viewer_gets_its_bounds_from_a_window_manager_started_later(self):
+        bitrava.wait_for("the main window to be managed", lambda: len(self.program.x_clients()) == 1)
+        (main_id, _, _), = self.program.x_clients()
+        self.program.click_on(self.main.show_source_button())
+
+        def viewer_frame():
+            for window_id, _, box in self.program.x_clients():
+                if window_id != main_id:
+                    return self.program.frame_of(window_id, box)
+            return None
+
+        try:
+            bitrava.wait_for("the viewer's frame at 162, 134, 700 x 500",
+                             lambda: viewer_frame() == (162, 134, 700, 500))
+        except AssertionError as error:
+            raise AssertionError(f"{error}: {viewer_frame()}; screen: "
+                                 f"{bitrava.keep_picture(self.program, self)}") from None
+
+
 class Keyboard(WindowManagerTestCase):
     def test_return_and_space_press_the_focused_button(self):
         # The decimal field has the focus first; Tab goes on to the show-source button.
