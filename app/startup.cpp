@@ -15,7 +15,7 @@ void CreateBitrava(TApplication &application)
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     // While the program waits for its user, once the converter window is on the screen.
-    runWhenIdleAfterFirstPaint(Form1, Form2, [viewer = Form2] { viewer->prepareFirstShowing(); });
+    runWhenIdleAfterFirstPaint(Form1, Form2, [viewer = Form2] { viewer->prepareShowing(); });
 }
 
 int RunBitrava(int argc, char **argv)

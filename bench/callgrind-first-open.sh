@@ -28,6 +28,6 @@ count() {
 
 first=$(count 1 "$build_dir/first-open-1.callgrind" '*timeOneOpening*')
 both=$(count 2 "$build_dir/first-open-2.callgrind" '*timeOneOpening*')
-idle=$(count 0 "$build_dir/first-open-idle.callgrind" '*TForm2::prepareFirstShowing*')
+idle=$(count 0 "$build_dir/first-open-idle.callgrind" '*TForm2::prepareShowing*')
 echo "first opening: $first instructions; opening again: $((both - first))"
 echo "preparation while idle: $idle instructions"

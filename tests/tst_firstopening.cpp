@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,9 @@ bool laidOut(TRichEdit *re)
 struct ViewerState
 {
     QImage picture;
+    // What the window system was last given to show: a picture drawn ahead must never
+    // reach it.
+    QImage onScreen;
     QString text;
     int selStart = -1;
     int selLength = -1;
@@ -48,6 +52,8 @@ ViewerState viewerState()
     TRichEdit *re = editor();
     ViewerState state;
     state.picture = Form2->grab().toImage();
+    if (QScreen *screen = Form2->screen())
+        state.onScreen = screen->grabWindow(Form2->winId()).toImage();
     state.text = re->toPlainText();
     state.selStart = re->selStart();
     state.selLength = re->selLength();
@@ -91,6 +97,7 @@ private slots:
     void openedAfterThePreparationItLooksAsWithout();
     void pressBeforeThePreparationStaysAsItWas();
     void preparationChangesNothingInTheEditor();
+    void openedAgainAfterTheNextPreparationItLooksAsBefore();
 
 private:
     void compare(const ViewerState &actual, const ViewerState &expected);
@@ -126,6 +133,8 @@ void tst_FirstOpening::compare(const ViewerState &actual, const ViewerState &exp
     QCOMPARE(actual.copyCaption, expected.copyCaption);
     QCOMPARE(actual.focus, expected.focus);
     QVERIFY(actual.picture == expected.picture);
+    QVERIFY(!actual.onScreen.isNull());
+    QVERIFY(actual.onScreen == expected.onScreen);
 }
 
 void tst_FirstOpening::listingIsLaidOutOnceTheConverterWindowIsPainted()
@@ -192,13 +201,13 @@ void tst_FirstOpening::pressBeforeThePreparationStaysAsItWas()
     QCOMPARE(idle.focus, typed.focus);
 
     // A preparation that comes too late finds the viewer open and leaves it as it is.
-    Form2->prepareFirstShowing();
+    Form2->prepareShowing();
     QTest::qWait(20);
     compare(viewerState(), idle);
 
     // Closed and opened again: as it is after every closing.
     QVERIFY(Form2->close());
-    Form2->prepareFirstShowing();
+    Form2->prepareShowing();
     QTest::qWait(20);
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
@@ -226,7 +235,7 @@ void tst_FirstOpening::preparationChangesNothingInTheEditor()
     QSignalSpy changes(re, &TRichEdit::changed);
     QSignalSpy contents(re->document(), &QTextDocument::contentsChange);
 
-    Form2->prepareFirstShowing();
+    Form2->prepareShowing();
     QVERIFY(laidOut(re));
     QCOMPARE(re->toPlainText(), text);
     QCOMPARE(re->selStart(), 9);
@@ -239,6 +248,36 @@ void tst_FirstOpening::preparationChangesNothingInTheEditor()
 
     re->undo();
     QCOMPARE(re->toPlainText(), text.mid(4));
+}
+
+void tst_FirstOpening::openedAgainAfterTheNextPreparationItLooksAsBefore()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTRY_VERIFY(laidOut(editor()));
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QTest::keyClick(editor(), Qt::Key_PageDown);
+    QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
+    const ViewerState first = viewerState();
+    QVERIFY(first.down > 0);
+
+    // The close takes the native window; the preparation that follows makes the next one,
+    // unseen.
+    QVERIFY(Form2->close());
+    QTRY_VERIFY(Form2->windowHandle() && Form2->windowHandle()->handle());
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(!Form2->windowHandle()->isVisible());
+    QVERIFY(!Form2->windowHandle()->isExposed());
+
+    // Opened again as after every closing: the caret at the start, scrolled to the top.
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const ViewerState again = viewerState();
+    QCOMPARE(again.selStart, 0);
+    QCOMPARE(again.down, 0);
+    QVERIFY(!again.onScreen.isNull());
+    QVERIFY(again.onScreen == again.picture.convertToFormat(again.onScreen.format()));
 }
 
 int main(int argc, char **argv)

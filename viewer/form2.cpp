@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QShowEvent>
+#include <QTimer>
 
 TForm2 *Form2 = nullptr;
 int SearchPos = 0;
@@ -146,7 +147,7 @@ void TForm2::FormCreate(QObject *Sender)
     ui->Button2->setEnabled(false);
 }
 
-void TForm2::prepareFirstShowing()
+void TForm2::prepareShowing()
 {
     if (isVisible())
         return;
@@ -321,6 +322,9 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::closeEvent(QCloseEvent *event)
 {
     FormClose(this);
-    // Accepted: the window hides and lives on.
+    // Accepted: the window hides and lives on. Qt takes its native window with the close;
+    // the next showing finds a new one made once the program is idle again.
     TForm::closeEvent(event);
+    if (event->isAccepted())
+        QTimer::singleShot(0, this, [this] { prepareShowing(); });
 }
