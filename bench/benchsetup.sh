@@ -2,7 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared set-up of the benchmark scripts: their arguments and the benchmark build.
+# Shared set-up of the benchmark scripts: their arguments, the benchmark build and the
+# platforms they measure on.
 # Sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 
@@ -29,4 +30,50 @@ build_bench() {
     install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth
     build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
     configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
+}
+
+# make_bench_scratch: sets work to a new scratch folder with a runtime folder of its own
+# (XDG_RUNTIME_DIR), removed on exit together with the display and the window manager
+# that measure_on_each_platform starts.
+display_pid=""
+window_manager_pid=""
+make_bench_scratch() {
+    work=$(mktemp -d)
+    trap stop_bench_scratch EXIT
+    trap 'exit 130' INT TERM
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+}
+
+stop_bench_scratch() {
+    local pid
+    for pid in $window_manager_pid $display_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+
+# measure_on_each_platform <scratch folder>: prints the machine, then calls the caller's
+# `measure <platform label>` on the offscreen platform, on a virtual X display without a
+# window manager, and on that display under openbox where it is installed. Sets
+# display_pid and window_manager_pid, which make_bench_scratch's clean-up stops.
+measure_on_each_platform() {
+    local scratch=$1
+    echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
+
+    QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype measure "offscreen platform"
+
+    start_virtual_display "$scratch" || { display_pid=$bitrava_display_pid; exit 1; }
+    display_pid=$bitrava_display_pid
+    QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform), no window manager"
+
+    if command -v openbox >/dev/null 2>&1; then
+        openbox >"$scratch/openbox.log" 2>&1 &
+        window_manager_pid=$!
+        sleep 0.5
+        QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform) under openbox"
+    else
+        echo "openbox is not installed: no figures under a window manager"
+    fi
 }

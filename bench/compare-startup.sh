@@ -39,21 +39,7 @@ idle=$build_dir/bench/bitrava_first_open_probe
 # paint, in milliseconds; the preparation takes a few.
 idle_pause=200
 
-work=$(mktemp -d)
-display_pid=""
-window_manager_pid=""
-cleanup() {
-    for pid in $window_manager_pid $display_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
+make_bench_scratch
 
 # run_once <program> [arguments]: appends "<whole-process wall us> <peak KiB> <us until
 # the window was visible>" to a file named after the program. The probes print the last
@@ -131,22 +117,7 @@ measure() {
         }' || missed=1
 }
 
-echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
-
-QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype measure "offscreen platform"
-
-start_virtual_display "$work" || { display_pid=$bitrava_display_pid; exit 1; }
-display_pid=$bitrava_display_pid
-QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform), no window manager"
-
-if command -v openbox >/dev/null 2>&1; then
-    openbox >"$work/openbox.log" 2>&1 &
-    window_manager_pid=$!
-    sleep 0.5
-    QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform) under openbox"
-else
-    echo "openbox is not installed: no figures under a window manager"
-fi
+measure_on_each_platform "$work"
 
 if [ "$check" = 1 ] && [ "$missed" = 1 ]; then
     exit 2

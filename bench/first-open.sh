@@ -30,21 +30,7 @@ build_bench
 probe=$build_dir/bench/bitrava_first_open_probe
 floor=$build_dir/bench/bitrava_open_floor
 
-work=$(mktemp -d)
-display_pid=""
-window_manager_pid=""
-cleanup() {
-    for pid in $window_manager_pid $display_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
+make_bench_scratch
 
 missed=0
 
@@ -92,22 +78,7 @@ run_probe() {
     fi
 }
 
-echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
-
-QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype measure "offscreen platform"
-
-start_virtual_display "$work" || { display_pid=$bitrava_display_pid; exit 1; }
-display_pid=$bitrava_display_pid
-QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform), no window manager"
-
-if command -v openbox >/dev/null 2>&1; then
-    openbox >"$work/openbox.log" 2>&1 &
-    window_manager_pid=$!
-    sleep 0.5
-    QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform) under openbox"
-else
-    echo "openbox is not installed: no figures under a window manager"
-fi
+measure_on_each_platform "$work"
 
 if [ "$check" = 1 ] && [ "$missed" = 1 ]; then
     exit 2

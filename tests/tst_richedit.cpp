@@ -70,6 +70,21 @@ int movedByWord(const TRichEdit &editor, int position, QTextCursor::MoveOperatio
     return cursor.position();
 }
 
+// The editor's word breaks against Qt's cursor moves at every position from `first` to
+// `last`.
+void verifyWordBreaksAreThoseOfQtsCursor(const TRichEdit &editor, int first, int last)
+{
+    for (int position = first; position <= last; ++position) {
+        const QByteArray where = QByteArray::number(position);
+        QVERIFY2(editor.wordStartLeft(position) ==
+                     movedByWord(editor, position, QTextCursor::PreviousWord),
+                 where);
+        QVERIFY2(editor.nextWordStart(position) ==
+                     movedByWord(editor, position, QTextCursor::NextWord),
+                 where);
+    }
+}
+
 QString shippedListing()
 {
     QFile file(QStringLiteral(BITRAVA_LISTING));
@@ -454,15 +469,7 @@ void tst_RichEdit::wordBreaksAreThoseOfQtsCursor()
     TRichEdit editor;
     // Straight into the document, so that a line separator stays one.
     QTextCursor(editor.document()).insertText(text);
-    for (int position = -1; position <= editor.textLength() + 1; ++position) {
-        const QByteArray where = QByteArray::number(position);
-        QVERIFY2(editor.wordStartLeft(position) ==
-                     movedByWord(editor, position, QTextCursor::PreviousWord),
-                 where);
-        QVERIFY2(editor.nextWordStart(position) ==
-                     movedByWord(editor, position, QTextCursor::NextWord),
-                 where);
-    }
+    verifyWordBreaksAreThoseOfQtsCursor(editor, -1, editor.textLength() + 1);
 }
 
 void tst_RichEdit::wordBreaksSeeTextBeingComposed()
@@ -484,15 +491,7 @@ void tst_RichEdit::wordBreaksSeeTextBeingComposed()
     QCOMPARE(editor.textLength(), 22);
     // Qt's moves read the composed text as part of the paragraph.
     QVERIFY(breaks() != plain);
-    for (int position = 0; position <= editor.textLength(); ++position) {
-        const QByteArray where = QByteArray::number(position);
-        QVERIFY2(editor.wordStartLeft(position) ==
-                     movedByWord(editor, position, QTextCursor::PreviousWord),
-                 where);
-        QVERIFY2(editor.nextWordStart(position) ==
-                     movedByWord(editor, position, QTextCursor::NextWord),
-                 where);
-    }
+    verifyWordBreaksAreThoseOfQtsCursor(editor, 0, editor.textLength());
 }
 
 void tst_RichEdit::attributesSetAllFourStylesTogether()
