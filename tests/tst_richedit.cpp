@@ -534,7 +534,7 @@ void tst_RichEdit::attributesLookAsQtsMergeMakesThem_data()
         << lines << "bold 2 4, blue 9 12" << 0 << -1 << false;
     QTest::newRow("over text in a format of its own")
         << lines << "family 0 31, struck 0 31" << 0 << -1 << false;
-    QTest::newRow("a line break formatted apart") << lines << "blue 5 1" << 0 << -1 << false;
+    QTest::newRow("a line break formatted apart") << lines << "bold 5 1" << 0 << -1 << false;
     QTest::newRow("over an image") << lines << "image 12" << 0 << -1 << false;
     QTest::newRow("over a table") << lines << "table 12" << 0 << -1 << false;
     QTest::newRow("a replaced text whole") << lines << "" << 0 << -1 << true;
