@@ -114,7 +114,10 @@ class Desktop:
             _stop_process_group(service[1])
 
     def start_window_manager(self):
-        """Starts openbox on the running display; it manages the windows shown there."""
+        """Starts openbox on the running display, unless it runs already; it manages the
+        windows shown there."""
+        if any(name == "openbox" and process.poll() is None for name, process in self._services):
+            return
         self._start_window_manager()
 
     def service_pids(self):

@@ -92,12 +92,10 @@ class WindowManagerTestCase(unittest.TestCase):
     def end_message(self):
         return self.program.window_with_text(END_MESSAGE)
 
-
-class Frames(WindowManagerTestCase):
-    def test_the_end_message_is_centred_by_its_frame_every_time(self):
+    def check_end_message_is_centred_by_its_frame(self, showings=10):
         viewer = self.open_viewer()
         self.open_find_dialog(viewer, "nirgendwo")
-        for showing in range(10):
+        for showing in range(showings):
             with self.subTest(showing=showing):
                 self.program.key("Return")
                 self.wait_until("the end message", self.end_message)
@@ -114,6 +112,11 @@ class Frames(WindowManagerTestCase):
                 self.wait_until("the end message to go", lambda: not self.end_message())
                 self.wait_until("the find dialog to be active again",
                                 lambda: self.active_caption() == "Suchen")
+
+
+class Frames(WindowManagerTestCase):
+    def test_the_end_message_is_centred_by_its_frame_every_time(self):
+        self.check_end_message_is_centred_by_its_frame()
 
     def test_both_windows_are_placed_by_their_frames(self):
         (main_id, main_box), = [(i, box) for i, _, box in self.program.x_clients()]
@@ -155,34 +158,21 @@ class Frames(WindowManagerTestCase):
                         lambda: viewer_frame()[1] == (162, 134, 700, 500))
 
 
-class LateWindowManager(unittest.TestCase):
+class LateWindowManager(WindowManagerTestCase):
     """A window manager that starts after Bitrava (a session that starts its window manager
     late, or replaces it): the frames are its from then on."""
 
     def setUp(self):
         DESKTOP.stop_window_manager()
+        # Again for the tests after this one, should this one stop half-way.
         self.addCleanup(DESKTOP.start_window_manager)
         self.program = bitrava.start_for(self, DESKTOP)
-        self.main = bitrava.wait_for("the main window's controls", lambda: MainWindow(self.program))
+        self.main = self.wait_until("the main window's controls", lambda: MainWindow(self.program))
         DESKTOP.start_window_manager()
+        self.wait_until("the main window to be managed", lambda: len(self.program.x_clients()) == 1)
 
-    def test_the_viewer_gets_its_bounds_from_a_window_manager_started_later(self):
-        bitrava.wait_for("the main window to be managed", lambda: len(self.program.x_clients()) == 1)
-        (main_id, _, _), = self.program.x_clients()
-        self.program.click_on(self.main.show_source_button())
-
-        def viewer_frame():
-            for window_id, _, box in self.program.x_clients():
-                if window_id != main_id:
-                    return self.program.frame_of(window_id, box)
-            return None
-
-        try:
-            bitrava.wait_for("the viewer's frame at 162, 134, 700 x 500",
-                             lambda: viewer_frame() == (162, 134, 700, 500))
-        except AssertionError as error:
-            raise AssertionError(f"{error}: {viewer_frame()}; screen: "
-                                 f"{bitrava.keep_picture(self.program, self)}") from None
+    def test_the_end_message_is_centred_by_the_frame_of_a_window_manager_started_later(self):
+        self.check_end_message_is_centred_by_its_frame()
 
 
 class Keyboard(WindowManagerTestCase):
