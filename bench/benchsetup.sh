@@ -27,7 +27,7 @@ read_bench_arguments() {
 # build_bench: installs what the benchmarks need and builds them; sets build_dir
 # (BITRAVA_BENCH_BUILD, default build-bench).
 build_bench() {
-    install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth
+    install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth x11-utils
     build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
     configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
 }
@@ -54,6 +54,21 @@ stop_bench_scratch() {
     rm -rf "$work"
 }
 
+# wait_for_window_manager: waits until a window manager has announced itself on the
+# root window of DISPLAY with a window that exists.
+wait_for_window_manager() {
+    local _ check
+    for _ in $(seq 200); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')
+        if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "the window manager did not come up" >&2
+    return 1
+}
+
 # measure_on_each_platform <scratch folder>: prints the machine, then calls the caller's
 # `measure <platform label>` on the offscreen platform, on a virtual X display without a
 # window manager, and on that display under openbox where it is installed. Sets
@@ -69,9 +84,11 @@ measure_on_each_platform() {
     QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform), no window manager"
 
     if command -v openbox >/dev/null 2>&1; then
-        openbox >"$scratch/openbox.log" 2>&1 &
+        # The system's configuration; what it writes goes to the scratch folder.
+        XDG_CONFIG_HOME=$scratch XDG_CACHE_HOME=$scratch XDG_DATA_HOME=$scratch \
+            openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
         window_manager_pid=$!
-        sleep 0.5
+        wait_for_window_manager || exit 1
         QT_QPA_PLATFORM=xcb measure "Xvfb (xcb platform) under openbox"
     else
         echo "openbox is not installed: no figures under a window manager"

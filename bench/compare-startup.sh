@@ -57,6 +57,11 @@ run_once() {
     fi
     end=$(date +%s%N)
     visible=$(head -n 1 "$work/out")
+    if [ "$program" != "$idle" ] && ! [ "$visible" -gt 0 ] 2>/dev/null; then
+        echo "compare-startup: $name printed no time until visible:" >&2
+        cat "$work/out" "$work/err" >&2
+        exit 1
+    fi
     echo "$(((end - start) / 1000)) $(tail -n 1 "$work/peak") ${visible:-0}" >>"$work/$name"
 }
 
@@ -112,7 +117,7 @@ measure() {
             printf "  %-22s %8.2fx %s %9.2fx %s\n", "target", wt, verdict(vr, wt), mt,
                    verdict(mr, mt)
             printf "  %-22s %12s %14.1f\n", "Bitrava, after idle", "", ip / 1024
-            printf "  %-22s %12s %13.3fx %s\n", "ratio", "", ir, verdict(ir, mt)
+            printf "  %-22s %12s %13.3fx %s\n", "ratio", "", ir, "(no target)"
             exit (vr <= wt && mr <= mt) ? 0 : 3
         }' || missed=1
 }

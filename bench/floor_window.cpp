@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "bench/firstpaintquitter.h"
+#include "bench/openingclock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,13 +14,13 @@
 // against this.
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    OpeningClock<QApplication> application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bitrava "));
     window.setFixedSize(295, 310);
     QLabel label(QStringLiteral("Dual: 00000000"), &window);
     label.move(47, 146);
-    FirstPaintQuitter quitter(&window);
+    application.quitOnceShown(&window);
     window.show();
     return QApplication::exec();
 }

@@ -11,14 +11,30 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
+// Under bitrava_timed_exec: prints the microseconds since the process became the program,
+// on a line of its own.
+inline void printTimeSinceStart()
+{
+    bool known = false;
+    const qint64 started = qgetenv("BITRAVA_BENCH_STARTED_NS").toLongLong(&known);
+    if (!known)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 nanoseconds = qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    std::printf("%lld\n", static_cast<long long>((nanoseconds - started) / 1000));
+    std::fflush(stdout);
+}
+
 // Times how long a window takes to open as its user sees it: from the call that opens it
-// until its picture is on the screen. A window's paint pass (its paint event, its
-// controls' paint events, the flush of the picture) runs inside the delivery of one event,
-// an expose or an update request, so the picture is on the screen when the delivery of
-// the event that carried the window's first paint event has ended. Whatever the event
-// loop holds behind it (the window's activation, say) is not part of the opening.
+// (or, for start-up, from the start of the process) until its picture is on the screen. A window's
+// paint pass (its paint event, its controls' paint events, the flush of the picture) runs inside
+// the delivery of one event, an expose or an update request, so the picture is on the screen when
+// the delivery of the event that carried the window's first paint event has ended. Whatever the
+// event loop holds behind it (the window's activation, say) is not part of the opening.
 //
 // `Application` is the program's application class; the clock is an application of that
 // class, so that it sees each delivery end.
@@ -48,13 +64,33 @@ public:
         return clock.nsecsElapsed() / 1000;
     }
 
+    // For start-up, called before the event loop runs: quits it once `window`'s first
+    // paint pass has ended, after printTimeSinceStart.
+    void quitOnceShown(QWidget *window)
+    {
+        m_window = window;
+        m_painted = false;
+        m_shown = false;
+        m_waitingDepth = m_depth;
+        m_quitOnceShown = true;
+        window->installEventFilter(&m_paintWatch);
+    }
+
     bool notify(QObject *receiver, QEvent *event) override
     {
         ++m_depth;
         const bool handled = Application::notify(receiver, event);
         --m_depth;
-        if (m_painted && m_depth == m_waitingDepth)
+        if (m_painted && m_depth == m_waitingDepth) {
             m_shown = true;
+            if (m_quitOnceShown) {
+                m_quitOnceShown = false;
+                m_window->removeEventFilter(&m_paintWatch);
+                m_window = nullptr;
+                printTimeSinceStart();
+                QCoreApplication::quit();
+            }
+        }
         return handled;
     }
 
@@ -81,6 +117,7 @@ private:
     int m_waitingDepth = 0;
     bool m_painted = false;
     bool m_shown = false;
+    bool m_quitOnceShown = false;
 };
 
 // Opens a window the way a user does after start-up: once `mainWindow` has been painted

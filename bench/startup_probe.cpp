@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/startup.h"
-#include "bench/firstpaintquitter.h"
+#include "bench/openingclock.h"
 #include "platform/application.h"
 #include "platform/form.h"
 
@@ -12,8 +12,8 @@
 // the screen. Timed as a whole process against the floor program.
 int main(int argc, char **argv)
 {
-    TApplication application(argc, argv);
+    OpeningClock<TApplication> application(argc, argv);
     CreateBitrava(application);
-    FirstPaintQuitter quitter(application.MainForm());
+    application.quitOnceShown(application.MainForm());
     return application.Run();
 }
