@@ -143,8 +143,21 @@ bool picturesSpoiled(const TRockerL &rocker)
     });
 }
 
-// Whether both pictures are what a new control composes for the same look and state.
-bool picturesComposedFor(const TRockerL &rocker)
+// A picture with its four corner pixels, which let the background show, made black.
+QImage withoutCorners(const QImage &picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_RGB888);
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        image.setPixel(corner, qRgb(0, 0, 0));
+    return image;
+}
+
+// Whether both pictures are what a new control composes for the same look and state, and the
+// rocker paints the one of its state.
+bool picturesComposedFor(TRockerL &rocker)
 {
     TRockerL fresh;
     fresh.setSize(rocker.Size());
@@ -158,7 +171,9 @@ bool picturesComposedFor(const TRockerL &rocker)
     return TRockerLTestAccess::faceImage(rocker, R::rckOff) ==
                TRockerLTestAccess::faceImage(fresh, R::rckOff) &&
            TRockerLTestAccess::faceImage(rocker, R::rckOn) ==
-               TRockerLTestAccess::faceImage(fresh, R::rckOn);
+               TRockerLTestAccess::faceImage(fresh, R::rckOn) &&
+           withoutCorners(rocker.grab().toImage()) ==
+               withoutCorners(TRockerLTestAccess::faceImage(fresh, fresh.Switch()));
 }
 
 // Gives both rockers the main window's shape and logs, by name, every move and release that
@@ -528,22 +543,26 @@ void tst_Rocker::setEnabledComposesEvenForTheSameValue()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    EventLog events(rocker);
     spoilPictures(*rocker);
-    rocker->SetEnabled(true);
+    {
+        // The same value repaints nothing, not even later.
+        EventLog events(rocker);
+        rocker->SetEnabled(true);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(events.paints, 0);
+    }
     QVERIFY(picturesComposedFor(*rocker));
-    // The same value repaints nothing, not even later.
-    QCoreApplication::processEvents();
-    QCOMPARE(events.paints, 0);
-    rocker->SetEnabled(false);
+    {
+        // A change is repainted from the event loop.
+        EventLog events(rocker);
+        rocker->SetEnabled(false);
+        QCOMPARE(events.paints, 0);
+        QTRY_COMPARE(events.paints, 1);
+    }
     QVERIFY(!rocker->isEnabled());
     QVERIFY(picturesComposedFor(*rocker));
     const QImage greyFace = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
-    // A change is repainted from the event loop, with the new look.
-    QCOMPARE(events.paints, 0);
-    QTRY_COMPARE(events.paints, 1);
-    QCOMPARE(rocker->grab().toImage().convertToFormat(QImage::Format_RGB888).pixel(13, 20),
-             greyFace.pixel(13, 20));
 
     // A disabled parent leaves the control's own look alone.
     rocker->SetEnabled(true);
