@@ -189,6 +189,7 @@ void TRockerL::Changed()
     Repaint();
     if (OnChange)
         OnChange(this, Checked());
+    emit toggled(Checked());
 }
 
 void TRockerL::Loaded()

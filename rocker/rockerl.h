@@ -19,7 +19,7 @@ using TRckEvent = std::function<void(QObject *Sender, bool State)>;
 // A two-state switch drawn as a rocker, optionally with an LED that shows the state. Its size
 // is fixed by Size, Kind and LED; both pictures (off and on) are composed ahead of time from
 // the bitmap resources whenever the look changes, their transparent corners with them, and
-// painting only copies one of them.
+// painting only copies one of them. A change of state is told both to OnChange and by toggled().
 class TRockerL : public QWidget, public TLoadable
 {
     Q_OBJECT
@@ -123,6 +123,10 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+
+signals:
+    // Emitted with the new state right after OnChange is called, so as often as OnChange.
+    void toggled(bool checked);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -12,6 +12,7 @@
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -41,6 +42,15 @@ struct ChangeLog
         };
     }
 };
+
+// The states a spy on toggled() has seen, in order.
+QList<bool> toggledStates(const QSignalSpy &spy)
+{
+    QList<bool> states;
+    for (const QList<QVariant> &arguments : spy)
+        states.append(arguments.at(0).toBool());
+    return states;
+}
 
 // Records the paint and mouse events a widget receives, mouse events with the buttons held.
 class EventLog : public QObject
@@ -212,8 +222,9 @@ private slots:
     void geometryFollowsSizeKindAndLed();
     void otherSizesEndWithTheTableSize_data();
     void otherSizesEndWithTheTableSize();
-    void onChangeFiresOncePerChangeOfState();
-    void newPictureIsOnScreenBeforeOnChange();
+    void onChangeAndToggledFireOncePerChangeOfState();
+    void toggledCanBeQueued();
+    void newPictureIsOnScreenBeforeOnChangeAndToggled();
     void alwaysRespondCopiesAndRestoresCursorNormal();
     void cursorSettersOnlyStore();
     void settersComposeOnlyOnChange_data();
@@ -371,11 +382,12 @@ void tst_Rocker::otherSizesEndWithTheTableSize()
     }
 }
 
-void tst_Rocker::onChangeFiresOncePerChangeOfState()
+void tst_Rocker::onChangeAndToggledFireOncePerChangeOfState()
 {
     TRockerL rocker;
     ChangeLog log;
     rocker.OnChange = log.recorder();
+    QSignalSpy toggled(&rocker, &TRockerL::toggled);
 
     rocker.setSwitch(R::rckOn);
     rocker.setSwitch(R::rckOn);
@@ -394,9 +406,23 @@ void tst_Rocker::onChangeFiresOncePerChangeOfState()
     QCOMPARE(log.states, (QList<bool>{true, false, true}));
     rocker.setSwitch(R::rckOff);
     QCOMPARE(log.states, (QList<bool>{true, false, true, false}));
+    QCOMPARE(toggledStates(toggled), log.states);
 }
 
-void tst_Rocker::newPictureIsOnScreenBeforeOnChange()
+void tst_Rocker::toggledCanBeQueued()
+{
+    TRockerL rocker;
+    QObject receiver;
+    QList<bool> received;
+    const auto receive = [&](bool checked) { received << checked; };
+    connect(&rocker, &TRockerL::toggled, &receiver, receive, Qt::QueuedConnection);
+    rocker.setSwitch(R::rckOn);
+    rocker.setChecked(false);
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received, (QList<bool>{true, false}));
+}
+
+void tst_Rocker::newPictureIsOnScreenBeforeOnChangeAndToggled()
 {
     QWidget form;
     form.resize(100, 100);
@@ -408,16 +434,22 @@ void tst_Rocker::newPictureIsOnScreenBeforeOnChange()
 
     EventLog events(rocker);
 
-    int paintsSeenByHandler = -1;
-    bool ledGreenInHandler = false;
-    rocker->OnChange = [&](QObject *, bool) {
-        paintsSeenByHandler = events.paints;
-        const QImage screen = rocker->grab().toImage();
-        ledGreenInHandler = screen.pixelColor(13, 15).green() > screen.pixelColor(13, 15).red();
+    // What each listener finds: the paints so far and whether the LED on screen is green.
+    QStringList seen;
+    const auto look = [&](const char *listener) {
+        const int paints = events.paints;
+        const QColor led = rocker->grab().toImage().pixelColor(13, 15);
+        // The grab paints too; only the setter's repaint counts.
+        events.paints = paints;
+        seen << QStringLiteral("%1: %2 paint, %3")
+                    .arg(QLatin1String(listener))
+                    .arg(paints)
+                    .arg(led.green() > led.red() ? "green" : "red");
     };
+    rocker->OnChange = [&](QObject *, bool) { look("OnChange"); };
+    connect(rocker, &TRockerL::toggled, rocker, [&] { look("toggled"); });
     rocker->setSwitch(R::rckOn);
-    QCOMPARE(paintsSeenByHandler, 1);
-    QVERIFY(ledGreenInHandler);
+    QCOMPARE(seen, (QStringList{"OnChange: 1 paint, green", "toggled: 1 paint, green"}));
 }
 
 void tst_Rocker::alwaysRespondCopiesAndRestoresCursorNormal()
@@ -626,10 +658,12 @@ void tst_Rocker::readingTakesStoredPropertiesThenLoaded()
         rocker->setKind(R::rckVertical);
         rocker->setLED(true);
         rocker->OnChange = log.recorder();
+        QSignalSpy toggled(rocker, &TRockerL::toggled);
         QCoreApplication::processEvents();
         QVERIFY(log.states.isEmpty());
         reader.finish();
         QCOMPARE(log.states, changes);
+        QCOMPARE(toggledStates(toggled), changes);
     }
     QCOMPARE(log.states, changes);
     QVERIFY(!rocker->isReading());
@@ -1014,6 +1048,8 @@ void tst_Rocker::mouseCallbacksComeInOrder()
     rocker->OnChange = [&](QObject *, bool state) {
         calls << QStringLiteral("change %1").arg(state);
     };
+    connect(rocker, &TRockerL::toggled, rocker,
+            [&](bool checked) { calls << QStringLiteral("toggled %1").arg(checked); });
     rocker->OnMouseDown = [&](QObject *sender, TMouseButton, TShiftState, int x, int y) {
         QCOMPARE(sender, rocker);
         calls << QStringLiteral("down %1,%2").arg(x).arg(y);
@@ -1030,9 +1066,9 @@ void tst_Rocker::mouseCallbacksComeInOrder()
     stage.click(rocker, QPoint(12, 10));
     stage.click(rocker, QPoint(12, 25));
     // A press away from where the pointer was comes after a move to its point.
-    QCOMPARE(calls,
-             (QStringList{"move 12,25 cursor -21", "move 12,10 cursor -2", "down 12,10", "up 12,10",
-                          "move 12,25 cursor -21", "change 1", "down 12,25", "up 12,25"}));
+    QCOMPARE(calls, (QStringList{"move 12,25 cursor -21", "move 12,10 cursor -2", "down 12,10",
+                                 "up 12,10", "move 12,25 cursor -21", "change 1", "toggled 1",
+                                 "down 12,25", "up 12,25"}));
 }
 
 void tst_Rocker::cursorFollowsTheHitZone_data()
