@@ -12,6 +12,7 @@
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -294,24 +295,26 @@ void tst_Rocker::geometryFollowsSizeKindAndLed_data()
     QTest::addColumn<R::TRckKind>("kind");
     QTest::addColumn<bool>("led");
     QTest::addColumn<QSize>("expected");
-    QTest::addColumn<int>("ledExtent");
+    QTest::addColumn<int>("onZone");
+    QTest::addColumn<int>("offZone");
     struct Row
     {
         const char *name;
         R::TRckSize size;
-        int shortSide, longSide, longWithLed, extent;
+        int shortSide, longSide, longWithLed, onZone, offZone;
     };
-    const Row rows[] = {{"large", R::rckLarge, 33, 51, 76, 25},
-                        {"normal", R::rckNormal, 26, 39, 58, 19},
-                        {"small", R::rckSmall, 20, 29, 44, 15}};
+    const Row rows[] = {{"large", R::rckLarge, 33, 51, 76, 20, 21},
+                        {"normal", R::rckNormal, 26, 39, 58, 14, 15},
+                        {"small", R::rckSmall, 20, 29, 44, 9, 10}};
     for (const Row &row : rows) {
         for (const bool led : {true, false}) {
             const int length = led ? row.longWithLed : row.longSide;
-            const int extent = led ? row.extent : 0;
             QTest::addRow("%s vertical%s", row.name, led ? " with LED" : "")
-                << row.size << R::rckVertical << led << QSize(row.shortSide, length) << extent;
+                << row.size << R::rckVertical << led << QSize(row.shortSide, length) << row.onZone
+                << row.offZone;
             QTest::addRow("%s horizontal%s", row.name, led ? " with LED" : "")
-                << row.size << R::rckHorizontal << led << QSize(length, row.shortSide) << extent;
+                << row.size << R::rckHorizontal << led << QSize(length, row.shortSide) << row.onZone
+                << row.offZone;
         }
     }
 }
@@ -322,7 +325,8 @@ void tst_Rocker::geometryFollowsSizeKindAndLed()
     QFETCH(R::TRckKind, kind);
     QFETCH(bool, led);
     QFETCH(QSize, expected);
-    QFETCH(int, ledExtent);
+    QFETCH(int, onZone);
+    QFETCH(int, offZone);
     for (const bool ledLeftTop : {true, false}) {
         TRockerL rocker;
         shape(rocker, {size, kind, led, ledLeftTop});
@@ -330,8 +334,22 @@ void tst_Rocker::geometryFollowsSizeKindAndLed()
         QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).size(), expected);
         QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOn).size(), expected);
         QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).format(), QImage::Format_RGB888);
-        const int along = kind == R::rckVertical ? expected.height() : expected.width();
-        QCOMPARE(TRockerLTestAccess::halfFace(rocker), (along - ledExtent) / 2);
+        // The halves a press toggles have their length by size wherever the LED is, and a
+        // point of one is never a point of the other.
+        const bool vertical = kind == R::rckVertical;
+        const int along = vertical ? expected.height() : expected.width();
+        QSet<int> zones[2];
+        for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+            rocker.setSwitch(state);
+            for (int a = -1; a <= along; ++a) {
+                if (vertical ? rocker.HitTest(expected.width() / 2, a)
+                             : rocker.HitTest(a, expected.height() / 2))
+                    zones[state].insert(a);
+            }
+        }
+        QCOMPARE(zones[R::rckOn].size(), onZone);
+        QCOMPARE(zones[R::rckOff].size(), offZone);
+        QVERIFY(!zones[R::rckOn].intersects(zones[R::rckOff]));
     }
 }
 
