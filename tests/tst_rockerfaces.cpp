@@ -290,31 +290,39 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
 void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures_data()
 {
     QTest::addColumn<R::TRckSize>("size");
+    QTest::addColumn<QPoint>("at");
     QTest::addColumn<R::TRckSwitch>("state");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("bitmap");
+    QTest::addColumn<QString>("litBitmap");
+    // With the LED at the bottom of a vertical rocker.
     const struct
     {
         const char *name;
         R::TRckSize size;
-        const char *suffix;
-    } sizes[] = {
-        {"large", R::rckLarge, "gl"}, {"normal", R::rckNormal, "nl"}, {"small", R::rckSmall, "kl"}};
+        QPoint at;
+        const char *red, *green, *grey;
+    } sizes[] = {{"large", R::rckLarge, {8, 52}, "lrgl", "lggl", "legl"},
+                 {"normal", R::rckNormal, {6, 39}, "lrnl", "lgnl", "lenl"},
+                 {"small", R::rckSmall, {5, 29}, "lrkl", "lgkl", "lekl"}};
     for (const auto &s : sizes) {
-        const QString suffix = QLatin1String(s.suffix);
-        QTest::addRow("%s off", s.name) << s.size << R::rckOff << true << "lr" + suffix;
-        QTest::addRow("%s on", s.name) << s.size << R::rckOn << true << "lg" + suffix;
-        QTest::addRow("%s off disabled", s.name) << s.size << R::rckOff << false << "le" + suffix;
-        QTest::addRow("%s on disabled", s.name) << s.size << R::rckOn << false << "le" + suffix;
+        QTest::addRow("%s off", s.name) << s.size << s.at << R::rckOff << true << s.red << s.red;
+        QTest::addRow("%s on", s.name) << s.size << s.at << R::rckOn << true << s.green << s.green;
+        QTest::addRow("%s off disabled", s.name)
+            << s.size << s.at << R::rckOff << false << s.grey << s.red;
+        QTest::addRow("%s on disabled", s.name)
+            << s.size << s.at << R::rckOn << false << s.grey << s.green;
     }
 }
 
 void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
 {
     QFETCH(R::TRckSize, size);
+    QFETCH(QPoint, at);
     QFETCH(R::TRckSwitch, state);
     QFETCH(bool, enabled);
     QFETCH(QString, bitmap);
+    QFETCH(QString, litBitmap);
     TRockerL rocker;
     rocker.setSize(size);
     rocker.setLEDLeftTop(false);
@@ -322,16 +330,13 @@ void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
     rocker.setSwitch(state);
     const QImage expected = loadBitmapResource(bitmap);
     QVERIFY(!expected.isNull());
-    const int across = size == R::rckLarge ? 8 : size == R::rckNormal ? 6 : 5;
-    const int along = size == R::rckLarge ? 52 : size == R::rckNormal ? 39 : 29;
-    const QRect ledRect(QPoint(across, along), expected.size());
+    const QRect ledRect(at, expected.size());
     QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect), expected);
     QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), ledRect), expected);
     // Enabling again brings back the coloured LED of the state.
     rocker.SetEnabled(true);
-    const QString lit = (state == R::rckOn ? "lg" : "lr") + bitmap.right(2);
     QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect),
-             loadBitmapResource(lit));
+             loadBitmapResource(litBitmap));
 }
 
 void tst_RockerFaces::bothPicturesCarryTheNewLedBeforeTheRepaint()
