@@ -4,7 +4,6 @@
 
 #include "rocker/bitmaps.h"
 
-#include <QPainter>
 #include <QResource>
 #include <QStringBuilder>
 #include <QtEndian>
@@ -60,26 +59,19 @@ QImage loadBitmapResource(const QString &name)
     return QImage(path).convertToFormat(QImage::Format_RGB888);
 }
 
-void drawTransparent(QPainter &painter, const QPoint &topLeft, const QImage &bitmap)
+QImage transparentPicture(const QImage &bitmap)
 {
     if (bitmap.isNull())
-        return;
-    const QImage source = bitmap.format() == QImage::Format_RGB888
-                              ? bitmap
-                              : bitmap.convertToFormat(QImage::Format_RGB888);
-    const QRgb key = source.pixel(0, source.height() - 1);
-    // Premultiplied, the form the raster engine blends without converting first; with alpha
-    // either 0 or 255 that changes no colour.
-    QImage keyed(source.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < source.height(); ++y) {
-        const uchar *from = source.constScanLine(y);
-        auto *to = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-        for (int x = 0; x < source.width(); ++x, from += 3) {
-            const QRgb color = qRgb(from[0], from[1], from[2]);
-            to[x] = color == key ? QRgb(0) : color;
-        }
+        return QImage();
+    // Premultiplied ARGB32 is the form the raster engine blends without converting it first; a
+    // QPixmap would hold this same image on the raster platform, behind one more indirection.
+    QImage picture = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        std::replace(line, line + picture.width(), key, QRgb(0));
     }
-    painter.drawImage(topLeft, keyed);
+    return picture;
 }
 
 void resizeBitmap(QImage &bitmap, int width, int height)

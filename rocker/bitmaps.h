@@ -7,9 +7,6 @@
 #include <QImage>
 #include <QString>
 
-class QPainter;
-class QPoint;
-
 // Reads an uncompressed 24-bit Windows bitmap from its bytes as a 24-bit image; a null image
 // for any other kind. A rocker loads eight bitmaps at every composition, and for bitmaps this
 // small Qt's general image reader costs several times what the composition itself does.
@@ -20,10 +17,10 @@ QImage read24BitBitmap(const QByteArray &data);
 // resources gives a null image.
 QImage loadBitmapResource(const QString &name);
 
-// Draws a bitmap marked transparent: the colour of its own bottom-left pixel, as the bitmap
-// stands now, is the colour key, and every pixel of exactly that colour lets what lies beneath
-// show through. A null bitmap draws nothing.
-void drawTransparent(QPainter &painter, const QPoint &topLeft, const QImage &bitmap);
+// The picture a bitmap marked transparent shows: the colour of its own bottom-left pixel is the
+// colour key, and every pixel of exactly that colour is left out, so that what lies beneath
+// shows through. A null bitmap gives a null picture, which draws nothing.
+QImage transparentPicture(const QImage &bitmap);
 
 // Gives a bitmap a new size as a 24-bit image, keeping the pixels the old and the new size
 // share; a bitmap of that size already stays as it is.

@@ -47,6 +47,7 @@ struct Composition
 {
     Look look;
     std::array<QImage, 2> faces;
+    std::array<QImage, 2> transparentFaces;
     std::array<QImage, 2> leds;
     QImage work;
     int halfFace;
@@ -111,6 +112,8 @@ void TRockerL::BuildImages()
     if (const Composition *done = compositionCache().find(look)) {
         m_FaceImages[rckOff] = done->faces[rckOff];
         m_FaceImages[rckOn] = done->faces[rckOn];
+        m_TransparentFaces[rckOff] = done->transparentFaces[rckOff];
+        m_TransparentFaces[rckOn] = done->transparentFaces[rckOn];
         m_LedImages[rckOff] = done->leds[rckOff];
         m_LedImages[rckOn] = done->leds[rckOn];
         m_WorkBitmap = done->work;
@@ -156,8 +159,7 @@ void TRockerL::BuildImages()
         DrawBevel(0);
         canvas.setPenColor(middleBevelColor);
         DrawBevel(1);
-        // Paint draws the picture with its colour key (rocker/bitmaps.h): that is what
-        // marks it transparent.
+        // Marked transparent below, once both pictures are complete.
     }
 
     const auto DrawFace = [&](QImage &face) {
@@ -218,8 +220,12 @@ void TRockerL::BuildImages()
     }
     DrawFace(m_FaceImages[rckOn]);
 
+    for (const TRckSwitch state : {rckOff, rckOn})
+        m_TransparentFaces[state] = transparentPicture(m_FaceImages[state]);
+
     compositionCache().add({look,
                             {m_FaceImages[rckOff], m_FaceImages[rckOn]},
+                            {m_TransparentFaces[rckOff], m_TransparentFaces[rckOn]},
                             {m_LedImages[rckOff], m_LedImages[rckOn]},
                             m_WorkBitmap,
                             m_HalfFace});

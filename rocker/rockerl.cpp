@@ -189,6 +189,7 @@ void TRockerL::Changed()
     Repaint();
     if (OnChange)
         OnChange(this, Checked());
+    emit toggled(Checked());
 }
 
 void TRockerL::Loaded()
@@ -277,5 +278,5 @@ void TRockerL::paintEvent(QPaintEvent *event)
 void TRockerL::Paint()
 {
     QPainter painter(this);
-    drawTransparent(painter, QPoint(0, 0), m_FaceImages[m_Switch]);
+    painter.drawImage(0, 0, m_TransparentFaces[m_Switch]);
 }

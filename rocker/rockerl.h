@@ -18,7 +18,8 @@ using TRckEvent = std::function<void(QObject *Sender, bool State)>;
 
 // A two-state switch drawn as a rocker, optionally with an LED that shows the state. Its size
 // is fixed by Size, Kind and LED; both pictures (off and on) are composed ahead of time from
-// the bitmap resources whenever the look changes, and painting only copies one of them.
+// the bitmap resources whenever the look changes, their transparent corners with them, and
+// painting only copies one of them. A change of state is told both to OnChange and by toggled().
 class TRockerL : public QWidget, public TLoadable
 {
     Q_OBJECT
@@ -123,6 +124,10 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
 
+signals:
+    // Emitted with the new state right after OnChange is called, so as often as OnChange.
+    void toggled(bool checked);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -172,6 +177,8 @@ private:
     TCursor m_CursorNormal = crArrow;
     TCursor m_SavedCursorNormal = crArrow;
     QImage m_FaceImages[2];
+    // FaceImages as Paint draws them, their colour key left out; composed with them.
+    QImage m_TransparentFaces[2];
     QImage m_LedImages[2];
     TRckColor m_ColorOn = rckMetal;
     TRckColor m_ColorOff = rckMetal;

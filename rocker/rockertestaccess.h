@@ -17,6 +17,7 @@ public:
         return rocker.m_FaceImages[state];
     }
     // To spoil a picture on purpose, so that a test sees whether a setter composed it again.
+    // Paint draws the transparent copy composed with it, which a spoiled picture leaves alone.
     static QImage &faceImageToSpoil(TRockerL &rocker, TRockerL::TRckSwitch state)
     {
         return rocker.m_FaceImages[state];

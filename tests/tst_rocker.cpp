@@ -12,6 +12,8 @@
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -41,6 +43,15 @@ struct ChangeLog
         };
     }
 };
+
+// The states a spy on toggled() has seen, in order.
+QList<bool> toggledStates(const QSignalSpy &spy)
+{
+    QList<bool> states;
+    for (const QList<QVariant> &arguments : spy)
+        states.append(arguments.at(0).toBool());
+    return states;
+}
 
 // Records the paint and mouse events a widget receives, mouse events with the buttons held.
 class EventLog : public QObject
@@ -143,8 +154,21 @@ bool picturesSpoiled(const TRockerL &rocker)
     });
 }
 
-// Whether both pictures are what a new control composes for the same look and state.
-bool picturesComposedFor(const TRockerL &rocker)
+// A picture with its four corner pixels, which let the background show, made black.
+QImage withoutCorners(const QImage &picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_RGB888);
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        image.setPixel(corner, qRgb(0, 0, 0));
+    return image;
+}
+
+// Whether both pictures are what a new control composes for the same look and state, and the
+// rocker paints the one of its state.
+bool picturesComposedFor(TRockerL &rocker)
 {
     TRockerL fresh;
     fresh.setSize(rocker.Size());
@@ -158,7 +182,9 @@ bool picturesComposedFor(const TRockerL &rocker)
     return TRockerLTestAccess::faceImage(rocker, R::rckOff) ==
                TRockerLTestAccess::faceImage(fresh, R::rckOff) &&
            TRockerLTestAccess::faceImage(rocker, R::rckOn) ==
-               TRockerLTestAccess::faceImage(fresh, R::rckOn);
+               TRockerLTestAccess::faceImage(fresh, R::rckOn) &&
+           withoutCorners(rocker.grab().toImage()) ==
+               withoutCorners(TRockerLTestAccess::faceImage(fresh, fresh.Switch()));
 }
 
 // Gives both rockers the main window's shape and logs, by name, every move and release that
@@ -197,8 +223,9 @@ private slots:
     void geometryFollowsSizeKindAndLed();
     void otherSizesEndWithTheTableSize_data();
     void otherSizesEndWithTheTableSize();
-    void onChangeFiresOncePerChangeOfState();
-    void newPictureIsOnScreenBeforeOnChange();
+    void onChangeAndToggledFireOncePerChangeOfState();
+    void toggledCanBeQueued();
+    void newPictureIsOnScreenBeforeOnChangeAndToggled();
     void alwaysRespondCopiesAndRestoresCursorNormal();
     void cursorSettersOnlyStore();
     void settersComposeOnlyOnChange_data();
@@ -268,24 +295,26 @@ void tst_Rocker::geometryFollowsSizeKindAndLed_data()
     QTest::addColumn<R::TRckKind>("kind");
     QTest::addColumn<bool>("led");
     QTest::addColumn<QSize>("expected");
-    QTest::addColumn<int>("ledExtent");
+    QTest::addColumn<int>("onZone");
+    QTest::addColumn<int>("offZone");
     struct Row
     {
         const char *name;
         R::TRckSize size;
-        int shortSide, longSide, longWithLed, extent;
+        int shortSide, longSide, longWithLed, onZone, offZone;
     };
-    const Row rows[] = {{"large", R::rckLarge, 33, 51, 76, 25},
-                        {"normal", R::rckNormal, 26, 39, 58, 19},
-                        {"small", R::rckSmall, 20, 29, 44, 15}};
+    const Row rows[] = {{"large", R::rckLarge, 33, 51, 76, 20, 21},
+                        {"normal", R::rckNormal, 26, 39, 58, 14, 15},
+                        {"small", R::rckSmall, 20, 29, 44, 9, 10}};
     for (const Row &row : rows) {
         for (const bool led : {true, false}) {
             const int length = led ? row.longWithLed : row.longSide;
-            const int extent = led ? row.extent : 0;
             QTest::addRow("%s vertical%s", row.name, led ? " with LED" : "")
-                << row.size << R::rckVertical << led << QSize(row.shortSide, length) << extent;
+                << row.size << R::rckVertical << led << QSize(row.shortSide, length) << row.onZone
+                << row.offZone;
             QTest::addRow("%s horizontal%s", row.name, led ? " with LED" : "")
-                << row.size << R::rckHorizontal << led << QSize(length, row.shortSide) << extent;
+                << row.size << R::rckHorizontal << led << QSize(length, row.shortSide) << row.onZone
+                << row.offZone;
         }
     }
 }
@@ -296,7 +325,8 @@ void tst_Rocker::geometryFollowsSizeKindAndLed()
     QFETCH(R::TRckKind, kind);
     QFETCH(bool, led);
     QFETCH(QSize, expected);
-    QFETCH(int, ledExtent);
+    QFETCH(int, onZone);
+    QFETCH(int, offZone);
     for (const bool ledLeftTop : {true, false}) {
         TRockerL rocker;
         shape(rocker, {size, kind, led, ledLeftTop});
@@ -304,8 +334,22 @@ void tst_Rocker::geometryFollowsSizeKindAndLed()
         QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).size(), expected);
         QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOn).size(), expected);
         QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).format(), QImage::Format_RGB888);
-        const int along = kind == R::rckVertical ? expected.height() : expected.width();
-        QCOMPARE(TRockerLTestAccess::halfFace(rocker), (along - ledExtent) / 2);
+        // The halves a press toggles have their length by size wherever the LED is, and a
+        // point of one is never a point of the other.
+        const bool vertical = kind == R::rckVertical;
+        const int along = vertical ? expected.height() : expected.width();
+        QSet<int> zones[2];
+        for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
+            rocker.setSwitch(state);
+            for (int a = -1; a <= along; ++a) {
+                if (vertical ? rocker.HitTest(expected.width() / 2, a)
+                             : rocker.HitTest(a, expected.height() / 2))
+                    zones[state].insert(a);
+            }
+        }
+        QCOMPARE(zones[R::rckOn].size(), onZone);
+        QCOMPARE(zones[R::rckOff].size(), offZone);
+        QVERIFY(!zones[R::rckOn].intersects(zones[R::rckOff]));
     }
 }
 
@@ -356,11 +400,12 @@ void tst_Rocker::otherSizesEndWithTheTableSize()
     }
 }
 
-void tst_Rocker::onChangeFiresOncePerChangeOfState()
+void tst_Rocker::onChangeAndToggledFireOncePerChangeOfState()
 {
     TRockerL rocker;
     ChangeLog log;
     rocker.OnChange = log.recorder();
+    QSignalSpy toggled(&rocker, &TRockerL::toggled);
 
     rocker.setSwitch(R::rckOn);
     rocker.setSwitch(R::rckOn);
@@ -379,9 +424,23 @@ void tst_Rocker::onChangeFiresOncePerChangeOfState()
     QCOMPARE(log.states, (QList<bool>{true, false, true}));
     rocker.setSwitch(R::rckOff);
     QCOMPARE(log.states, (QList<bool>{true, false, true, false}));
+    QCOMPARE(toggledStates(toggled), log.states);
 }
 
-void tst_Rocker::newPictureIsOnScreenBeforeOnChange()
+void tst_Rocker::toggledCanBeQueued()
+{
+    TRockerL rocker;
+    QObject receiver;
+    QList<bool> received;
+    const auto receive = [&](bool checked) { received << checked; };
+    connect(&rocker, &TRockerL::toggled, &receiver, receive, Qt::QueuedConnection);
+    rocker.setSwitch(R::rckOn);
+    rocker.setChecked(false);
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received, (QList<bool>{true, false}));
+}
+
+void tst_Rocker::newPictureIsOnScreenBeforeOnChangeAndToggled()
 {
     QWidget form;
     form.resize(100, 100);
@@ -393,16 +452,22 @@ void tst_Rocker::newPictureIsOnScreenBeforeOnChange()
 
     EventLog events(rocker);
 
-    int paintsSeenByHandler = -1;
-    bool ledGreenInHandler = false;
-    rocker->OnChange = [&](QObject *, bool) {
-        paintsSeenByHandler = events.paints;
-        const QImage screen = rocker->grab().toImage();
-        ledGreenInHandler = screen.pixelColor(13, 15).green() > screen.pixelColor(13, 15).red();
+    // What each listener finds: the paints so far and whether the LED on screen is green.
+    QStringList seen;
+    const auto look = [&](const char *listener) {
+        const int paints = events.paints;
+        const QColor led = rocker->grab().toImage().pixelColor(13, 15);
+        // The grab paints too; only the setter's repaint counts.
+        events.paints = paints;
+        seen << QStringLiteral("%1: %2 paint, %3")
+                    .arg(QLatin1String(listener))
+                    .arg(paints)
+                    .arg(led.green() > led.red() ? "green" : "red");
     };
+    rocker->OnChange = [&](QObject *, bool) { look("OnChange"); };
+    connect(rocker, &TRockerL::toggled, rocker, [&] { look("toggled"); });
     rocker->setSwitch(R::rckOn);
-    QCOMPARE(paintsSeenByHandler, 1);
-    QVERIFY(ledGreenInHandler);
+    QCOMPARE(seen, (QStringList{"OnChange: 1 paint, green", "toggled: 1 paint, green"}));
 }
 
 void tst_Rocker::alwaysRespondCopiesAndRestoresCursorNormal()
@@ -528,22 +593,26 @@ void tst_Rocker::setEnabledComposesEvenForTheSameValue()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    EventLog events(rocker);
     spoilPictures(*rocker);
-    rocker->SetEnabled(true);
+    {
+        // The same value repaints nothing, not even later.
+        EventLog events(rocker);
+        rocker->SetEnabled(true);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(events.paints, 0);
+    }
     QVERIFY(picturesComposedFor(*rocker));
-    // The same value repaints nothing, not even later.
-    QCoreApplication::processEvents();
-    QCOMPARE(events.paints, 0);
-    rocker->SetEnabled(false);
+    {
+        // A change is repainted from the event loop.
+        EventLog events(rocker);
+        rocker->SetEnabled(false);
+        QCOMPARE(events.paints, 0);
+        QTRY_COMPARE(events.paints, 1);
+    }
     QVERIFY(!rocker->isEnabled());
     QVERIFY(picturesComposedFor(*rocker));
     const QImage greyFace = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
-    // A change is repainted from the event loop, with the new look.
-    QCOMPARE(events.paints, 0);
-    QTRY_COMPARE(events.paints, 1);
-    QCOMPARE(rocker->grab().toImage().convertToFormat(QImage::Format_RGB888).pixel(13, 20),
-             greyFace.pixel(13, 20));
 
     // A disabled parent leaves the control's own look alone.
     rocker->SetEnabled(true);
@@ -607,10 +676,12 @@ void tst_Rocker::readingTakesStoredPropertiesThenLoaded()
         rocker->setKind(R::rckVertical);
         rocker->setLED(true);
         rocker->OnChange = log.recorder();
+        QSignalSpy toggled(rocker, &TRockerL::toggled);
         QCoreApplication::processEvents();
         QVERIFY(log.states.isEmpty());
         reader.finish();
         QCOMPARE(log.states, changes);
+        QCOMPARE(toggledStates(toggled), changes);
     }
     QCOMPARE(log.states, changes);
     QVERIFY(!rocker->isReading());
@@ -995,6 +1066,8 @@ void tst_Rocker::mouseCallbacksComeInOrder()
     rocker->OnChange = [&](QObject *, bool state) {
         calls << QStringLiteral("change %1").arg(state);
     };
+    connect(rocker, &TRockerL::toggled, rocker,
+            [&](bool checked) { calls << QStringLiteral("toggled %1").arg(checked); });
     rocker->OnMouseDown = [&](QObject *sender, TMouseButton, TShiftState, int x, int y) {
         QCOMPARE(sender, rocker);
         calls << QStringLiteral("down %1,%2").arg(x).arg(y);
@@ -1011,9 +1084,9 @@ void tst_Rocker::mouseCallbacksComeInOrder()
     stage.click(rocker, QPoint(12, 10));
     stage.click(rocker, QPoint(12, 25));
     // A press away from where the pointer was comes after a move to its point.
-    QCOMPARE(calls,
-             (QStringList{"move 12,25 cursor -21", "move 12,10 cursor -2", "down 12,10", "up 12,10",
-                          "move 12,25 cursor -21", "change 1", "down 12,25", "up 12,25"}));
+    QCOMPARE(calls, (QStringList{"move 12,25 cursor -21", "move 12,10 cursor -2", "down 12,10",
+                                 "up 12,10", "move 12,25 cursor -21", "change 1", "toggled 1",
+                                 "down 12,25", "up 12,25"}));
 }
 
 void tst_Rocker::cursorFollowsTheHitZone_data()

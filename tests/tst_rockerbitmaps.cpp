@@ -90,7 +90,7 @@ private slots:
     void everyBitmapIsStoredAs24BitsInItsSize();
     void namesAreLookedUpInUpperCase();
     void missingBitmapDrawsNothing();
-    void colourKeyIsTheBottomLeftPixelWhenDrawn();
+    void colourKeyIsTheBottomLeftPixel();
     void cornerPiecesPixelForPixel();
     void pureWhiteOnlyAtTheOuterCornerPixels();
     void faceAveragesMatchTheirColours_data();
@@ -228,14 +228,16 @@ void tst_RockerBitmaps::missingBitmapDrawsNothing()
     QImage target(8, 8, QImage::Format_RGB32);
     target.fill(QColor(4, 5, 6));
     const QImage untouched = target;
+    const QImage picture = transparentPicture(missing);
+    QVERIFY(picture.isNull());
     {
         QPainter painter(&target);
-        drawTransparent(painter, QPoint(0, 0), missing);
+        painter.drawImage(0, 0, picture);
     }
     QCOMPARE(target, untouched);
 }
 
-void tst_RockerBitmaps::colourKeyIsTheBottomLeftPixelWhenDrawn()
+void tst_RockerBitmaps::colourKeyIsTheBottomLeftPixel()
 {
     const QRgb white = qRgb(255, 255, 255);
     const QRgb blue = qRgb(0, 0, 200);
@@ -253,7 +255,7 @@ void tst_RockerBitmaps::colourKeyIsTheBottomLeftPixelWhenDrawn()
         QImage target(6, 5, QImage::Format_RGB32);
         target.fill(beneath);
         QPainter painter(&target);
-        drawTransparent(painter, QPoint(1, 1), bitmap);
+        painter.drawImage(1, 1, transparentPicture(bitmap));
         painter.end();
         return target;
     };
@@ -274,7 +276,8 @@ void tst_RockerBitmaps::colourKeyIsTheBottomLeftPixelWhenDrawn()
         return wrong;
     };
     QCOMPARE(mismatches(drawn(), blue), QStringList());
-    // The key is read when drawing: a new bottom-left colour is the key from then on.
+    // The key is read from the bitmap as it stands: a new bottom-left colour is the key of the
+    // pictures made from then on.
     bitmap.setPixel(0, 2, red);
     QCOMPARE(mismatches(drawn(), red), QStringList());
 }

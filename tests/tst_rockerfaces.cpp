@@ -160,8 +160,8 @@ private slots:
     void withoutLedNothingOfTheLedSectionShows_data();
     void withoutLedNothingOfTheLedSectionShows();
     void pureWhiteOnlyInTheOuterCorners();
-    void onlyTheOuterCornersLetTheParentShow_data();
-    void onlyTheOuterCornersLetTheParentShow();
+    void paintedPictureShowsTheParentOnlyAtTheCorners_data();
+    void paintedPictureShowsTheParentOnlyAtTheCorners();
     void shrinkingAveragesTheFace_data();
     void shrinkingAveragesTheFace();
     void imageOperations();
@@ -290,31 +290,39 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
 void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures_data()
 {
     QTest::addColumn<R::TRckSize>("size");
+    QTest::addColumn<QPoint>("at");
     QTest::addColumn<R::TRckSwitch>("state");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("bitmap");
+    QTest::addColumn<QString>("litBitmap");
+    // With the LED at the bottom of a vertical rocker.
     const struct
     {
         const char *name;
         R::TRckSize size;
-        const char *suffix;
-    } sizes[] = {
-        {"large", R::rckLarge, "gl"}, {"normal", R::rckNormal, "nl"}, {"small", R::rckSmall, "kl"}};
+        QPoint at;
+        const char *red, *green, *grey;
+    } sizes[] = {{"large", R::rckLarge, {8, 52}, "lrgl", "lggl", "legl"},
+                 {"normal", R::rckNormal, {6, 39}, "lrnl", "lgnl", "lenl"},
+                 {"small", R::rckSmall, {5, 29}, "lrkl", "lgkl", "lekl"}};
     for (const auto &s : sizes) {
-        const QString suffix = QLatin1String(s.suffix);
-        QTest::addRow("%s off", s.name) << s.size << R::rckOff << true << "lr" + suffix;
-        QTest::addRow("%s on", s.name) << s.size << R::rckOn << true << "lg" + suffix;
-        QTest::addRow("%s off disabled", s.name) << s.size << R::rckOff << false << "le" + suffix;
-        QTest::addRow("%s on disabled", s.name) << s.size << R::rckOn << false << "le" + suffix;
+        QTest::addRow("%s off", s.name) << s.size << s.at << R::rckOff << true << s.red << s.red;
+        QTest::addRow("%s on", s.name) << s.size << s.at << R::rckOn << true << s.green << s.green;
+        QTest::addRow("%s off disabled", s.name)
+            << s.size << s.at << R::rckOff << false << s.grey << s.red;
+        QTest::addRow("%s on disabled", s.name)
+            << s.size << s.at << R::rckOn << false << s.grey << s.green;
     }
 }
 
 void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
 {
     QFETCH(R::TRckSize, size);
+    QFETCH(QPoint, at);
     QFETCH(R::TRckSwitch, state);
     QFETCH(bool, enabled);
     QFETCH(QString, bitmap);
+    QFETCH(QString, litBitmap);
     TRockerL rocker;
     rocker.setSize(size);
     rocker.setLEDLeftTop(false);
@@ -322,16 +330,13 @@ void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
     rocker.setSwitch(state);
     const QImage expected = loadBitmapResource(bitmap);
     QVERIFY(!expected.isNull());
-    const int across = size == R::rckLarge ? 8 : size == R::rckNormal ? 6 : 5;
-    const int along = size == R::rckLarge ? 52 : size == R::rckNormal ? 39 : 29;
-    const QRect ledRect(QPoint(across, along), expected.size());
+    const QRect ledRect(at, expected.size());
     QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect), expected);
     QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), ledRect), expected);
     // Enabling again brings back the coloured LED of the state.
     rocker.SetEnabled(true);
-    const QString lit = (state == R::rckOn ? "lg" : "lr") + bitmap.right(2);
     QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect),
-             loadBitmapResource(lit));
+             loadBitmapResource(litBitmap));
 }
 
 void tst_RockerFaces::bothPicturesCarryTheNewLedBeforeTheRepaint()
@@ -566,26 +571,17 @@ void tst_RockerFaces::pureWhiteOnlyInTheOuterCorners()
     }
 }
 
-void tst_RockerFaces::onlyTheOuterCornersLetTheParentShow_data()
+void tst_RockerFaces::paintedPictureShowsTheParentOnlyAtTheCorners_data()
 {
     QTest::addColumn<Shape>("form");
-    QTest::addColumn<R::TRckSwitch>("state");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("converter window's rocker, off")
-        << Shape{R::rckNormal, R::rckVertical, true, false} << R::rckOff << true;
-    QTest::newRow("converter window's rocker, on")
-        << Shape{R::rckNormal, R::rckVertical, true, false} << R::rckOn << true;
-    QTest::newRow("large horizontal, on")
-        << Shape{R::rckLarge, R::rckHorizontal, true, true} << R::rckOn << true;
-    QTest::newRow("small without LED, disabled")
-        << Shape{R::rckSmall, R::rckVertical, false, true} << R::rckOff << false;
+    QTest::newRow("converter window's rocker") << Shape{R::rckNormal, R::rckVertical, true, false};
+    QTest::newRow("large horizontal") << Shape{R::rckLarge, R::rckHorizontal, true, true};
+    QTest::newRow("small without LED") << Shape{R::rckSmall, R::rckVertical, false, true};
 }
 
-void tst_RockerFaces::onlyTheOuterCornersLetTheParentShow()
+void tst_RockerFaces::paintedPictureShowsTheParentOnlyAtTheCorners()
 {
     QFETCH(Shape, form);
-    QFETCH(R::TRckSwitch, state);
-    QFETCH(bool, enabled);
     const QColor background(0x20, 0xC0, 0x40);
     QWidget parent;
     parent.resize(120, 120);
@@ -596,27 +592,40 @@ void tst_RockerFaces::onlyTheOuterCornersLetTheParentShow()
     auto *rocker = new TRockerL(&parent);
     rocker->move(10, 20);
     shape(*rocker, form);
+    // White, the face nearest the colour key.
     rocker->setColorOff(R::rckWhite);
     rocker->setColorOn(R::rckWhite);
-    rocker->SetEnabled(enabled);
-    rocker->setSwitch(state);
-    const QImage screen = parent.grab().toImage().convertToFormat(QImage::Format_RGB888);
-    const QImage &picture = TRockerLTestAccess::faceImage(*rocker, state);
-    const int W = rocker->width();
-    const int H = rocker->height();
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
-            const QRgb shown = rgbAt(screen, 10 + x, 20 + y);
-            const QRgb expected = corner ? background.rgb() & 0xffffff : rgbAt(picture, x, y);
-            if (shown != expected)
-                QFAIL(qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(shown, 6, 16)
-                                     .arg(expected, 6, 16)));
+    // The first pixel where what is painted differs from the picture of the current state
+    // with the parent's background in its four corners.
+    const auto firstDifference = [&]() -> QString {
+        const QImage screen = parent.grab().toImage().convertToFormat(QImage::Format_RGB888);
+        const QImage &picture = TRockerLTestAccess::faceImage(*rocker, rocker->Switch());
+        const int W = rocker->width();
+        const int H = rocker->height();
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
+                const QRgb shown = rgbAt(screen, 10 + x, 20 + y);
+                const QRgb expected = corner ? background.rgb() & 0xffffff : rgbAt(picture, x, y);
+                if (shown != expected)
+                    return QStringLiteral("at %1,%2: %3 instead of %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(shown, 6, 16)
+                        .arg(expected, 6, 16);
+            }
         }
-    }
+        return QString();
+    };
+    QCOMPARE(firstDifference(), QString());
+    rocker->setSwitch(R::rckOn);
+    QCOMPARE(firstDifference(), QString());
+    rocker->setColorOn(R::rckBlue);
+    QCOMPARE(firstDifference(), QString());
+    rocker->SetEnabled(false);
+    QCOMPARE(firstDifference(), QString());
+    rocker->setSwitch(R::rckOff);
+    QCOMPARE(firstDifference(), QString());
 }
 
 void tst_RockerFaces::shrinkingAveragesTheFace_data()
