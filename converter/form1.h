@@ -36,11 +36,11 @@ public:
     // breakdown of the rockers' states; i, the current value, decides the reset button.
     void Addi(bool b, qint32 i);
 
+private:
     QString ButtonState;     // "0" and "1" for the rockers, the leftmost worth 128
     TRockerL *hlp = nullptr; // the rocker Addi is handling
     bool sperre = false;     // set while Addi sets the rockers: their changes must not write back
 
-private:
     std::unique_ptr<Ui::TForm1> ui;
 };
 

@@ -4,16 +4,18 @@
 
 #include "platform/cursors.h"
 
+#include <QHash>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 class tst_Cursors : public QObject
 {
     Q_OBJECT
 private slots:
-    void stockIdentifiersShowTheirOwnCursor_data();
-    void stockIdentifiersShowTheirOwnCursor();
-    void everyStockIdentifierSetsACursorOfItsOwn();
+    void theRockersCursorsAreQtsArrowAndHand();
+    void everyStockIdentifierShowsACursorOfItsOwn();
     void otherIdentifiersFollowTheParent_data();
     void otherIdentifiersFollowTheParent();
 };
@@ -26,41 +28,43 @@ struct Nested
     QWidget widget{&parent};
 };
 
-void tst_Cursors::stockIdentifiersShowTheirOwnCursor_data()
+// The cursor the widget shows for its own, or nothing when it follows its parent.
+std::optional<Qt::CursorShape> shownFor(TCursor cursor)
 {
-    QTest::addColumn<TCursor>("cursor");
-    QTest::addColumn<Qt::CursorShape>("shape");
-    QTest::newRow("arrow, the rocker's normal cursor") << crArrow << Qt::ArrowCursor;
-    QTest::newRow("hand, the rocker's switch cursor") << crHandPoint << Qt::PointingHandCursor;
-    QTest::newRow("text") << crIBeam << Qt::IBeamCursor;
-    QTest::newRow("cross hair") << crCross << Qt::CrossCursor;
-    QTest::newRow("hourglass waits") << crHourGlass << Qt::WaitCursor;
-    QTest::newRow("up and down") << crSizeNS << Qt::SizeVerCursor;
-    QTest::newRow("left and right") << crSizeWE << Qt::SizeHorCursor;
-    QTest::newRow("no drop is forbidden") << crNoDrop << Qt::ForbiddenCursor;
-    QTest::newRow("none hides the pointer") << crNone << Qt::BlankCursor;
-}
-
-void tst_Cursors::stockIdentifiersShowTheirOwnCursor()
-{
-    QFETCH(TCursor, cursor);
-    QFETCH(Qt::CursorShape, shape);
     Nested nested;
     applyCursor(&nested.widget, cursor);
-    QCOMPARE(nested.widget.cursor().shape(), shape);
+    if (!nested.widget.testAttribute(Qt::WA_SetCursor))
+        return std::nullopt;
+    return nested.widget.cursor().shape();
 }
 
-void tst_Cursors::everyStockIdentifierSetsACursorOfItsOwn()
+void tst_Cursors::theRockersCursorsAreQtsArrowAndHand()
 {
+    QVERIFY(shownFor(crArrow) == Qt::ArrowCursor);
+    QVERIFY(shownFor(crHandPoint) == Qt::PointingHandCursor);
+}
+
+void tst_Cursors::everyStockIdentifierShowsACursorOfItsOwn()
+{
+    // Qt has no cursor of their own for these three; each shows the one of its twin.
+    const QHash<TCursor, TCursor> twins = {
+        {crSQLWait, crHourGlass}, {crMultiDrag, crDrag}, {crNo, crNoDrop}};
     // The framework's stock cursors run from crNone (-1) down to crSizeAll (-22); -5 names
     // none of them.
-    for (TCursor cursor = crSizeAll; cursor <= crNone; ++cursor) {
+    QHash<Qt::CursorShape, TCursor> shown;
+    for (TCursor cursor = crNone; cursor >= crSizeAll; --cursor) {
         if (cursor == -5)
             continue;
-        Nested nested;
-        applyCursor(&nested.widget, cursor);
-        QVERIFY2(nested.widget.testAttribute(Qt::WA_SetCursor),
-                 qPrintable(QString::number(cursor)));
+        const std::optional<Qt::CursorShape> shape = shownFor(cursor);
+        const QByteArray what = QByteArray::number(cursor);
+        QVERIFY2(shape, what + " follows the parent");
+        if (twins.contains(cursor)) {
+            QVERIFY2(shape == shownFor(twins.value(cursor)), what + " differs from its twin");
+            continue;
+        }
+        QVERIFY2(!shown.contains(*shape),
+                 what + " shows the cursor of " + QByteArray::number(shown.value(*shape)));
+        shown.insert(*shape, cursor);
     }
 }
 

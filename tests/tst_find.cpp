@@ -19,30 +19,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-TFindDialog *dialog()
-{
-    return Form2->findChild<TFindDialog *>(QStringLiteral("FindDialog1"));
-}
-
-template <class Widget> Widget *dialogControl(const QString &text)
-{
-    for (Widget *widget : dialog()->findChildren<Widget *>()) {
-        if (widget->text() == text)
-            return widget;
-    }
-    return nullptr;
-}
-
-QPushButton *findNextButton()
-{
-    return dialogControl<QPushButton>(QStringLiteral("Weitersuchen"));
-}
 
 QCheckBox *wholeWordBox()
 {
@@ -52,76 +30,6 @@ QCheckBox *wholeWordBox()
 QCheckBox *matchCaseBox()
 {
     return dialogControl<QCheckBox>(QStringLiteral("Groß-/Kleinschreibung beachten"));
-}
-
-QLineEdit *findTextEdit()
-{
-    return dialog()->findChild<QLineEdit *>();
-}
-
-void openDialogFor(const QString &text)
-{
-    QTest::mouseClick(viewerButton("Button3"), Qt::LeftButton);
-    QLineEdit *edit = findTextEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-// What the end-of-search message box showed; it is dismissed with OK.
-struct Message
-{
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    int buttons = 0;
-    bool okIsDefaultAndEscape = false;
-};
-
-// Clicks Weitersuchen, or does `press` instead; a message box that comes up is read and
-// closed.
-Message findNext(const std::function<void()> &press = {})
-{
-    Message message;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        message.shown = true;
-        message.title = box->windowTitle();
-        message.text = box->text();
-        message.icon = box->icon();
-        message.buttons = int(box->buttons().size());
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        message.okIsDefaultAndEscape =
-            ok && box->defaultButton() == ok && box->escapeButton() == ok;
-        if (ok)
-            ok->click();
-        else
-            box->reject();
-    });
-    watch.start();
-    if (press)
-        press();
-    else
-        QTest::mouseClick(findNextButton(), Qt::LeftButton);
-    watch.stop();
-    return message;
-}
-
-Message pressF3()
-{
-    return findNext([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); });
-}
-
-// Keys reach a window's shortcuts only while it is the active window. The dialog's window
-// counts as active while the viewer is, so QWidget::activateWindow would leave it as it is.
-bool activate(QWidget *window)
-{
-    window->windowHandle()->requestActivate();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 QList<int> occurrences(const QString &text, const QString &word, bool wholeWord)
@@ -242,7 +150,6 @@ void tst_Find::walksThroughEveryBeginThenReportsTheEndAndStartsAgain()
     const QList<int> expected = occurrences(re->toPlainText(), QStringLiteral("begin"), false);
     QVERIFY(expected.size() > 5);
     openDialogFor(QStringLiteral("begin"));
-    QCOMPARE(SearchPos, 0);
     viewerButton("Button1")->setFocus();
 
     for (int at : expected) {
@@ -251,7 +158,6 @@ void tst_Find::walksThroughEveryBeginThenReportsTheEndAndStartsAgain()
         QCOMPARE(Form2->focusWidget(), re);
         QCOMPARE(re->selStart(), at);
         QCOMPARE(re->selText(), QStringLiteral("begin"));
-        QCOMPARE(SearchPos, at + 1);
         QVERIFY(caretIsInView(re));
     }
 
@@ -264,7 +170,6 @@ void tst_Find::walksThroughEveryBeginThenReportsTheEndAndStartsAgain()
     QVERIFY(end.okIsDefaultAndEscape);
     QCOMPARE(re->selStart(), expected.last());
     QCOMPARE(re->selLength(), 0);
-    QCOMPARE(SearchPos, 0);
 
     QVERIFY(!findNext().shown);
     QCOMPARE(re->selStart(), expected.first());
@@ -335,10 +240,9 @@ void tst_Find::keyReleaseSetsTheSearchBackToTheMatch()
     findNext();
     findNext();
     QCOMPARE(re->selStart(), expected.at(1));
-    QCOMPARE(SearchPos, expected.at(1) + 1);
 
+    // Without it, the next find-next would go on to the third.
     QTest::keyClick(re, Qt::Key_Shift);
-    QCOMPARE(SearchPos, expected.at(1));
     QCOMPARE(re->selLength(), 5);
     findNext();
     QCOMPARE(re->selStart(), expected.at(1));
@@ -352,13 +256,13 @@ void tst_Find::clickPlacesTheNextSearchStart()
     findNext();
     QCOMPARE(re->selStart(), expected.at(0));
 
-    // A click a little past the first match, on its line.
+    // A click a little past the second match, on its line: the third comes next.
     QTextCursor past(re->document());
-    past.setPosition(expected.at(0) + 3);
+    past.setPosition(expected.at(1) + 3);
     QTest::mouseClick(re->viewport(), Qt::LeftButton, {}, re->cursorRect(past).center());
-    QCOMPARE(SearchPos, expected.at(0) + 3);
+    QCOMPARE(re->selStart(), expected.at(1) + 3);
     findNext();
-    QCOMPARE(re->selStart(), expected.at(1));
+    QCOMPARE(re->selStart(), expected.at(2));
 }
 
 void tst_Find::findLeavesTheCopyCaptionButCopyTakesTheMatch()
@@ -391,7 +295,6 @@ void tst_Find::closingTheDialogShrinksTheSelectionAndReopeningKeepsItsChoices()
     QCOMPARE(findTextEdit()->text(), QStringLiteral("end"));
     QVERIFY(wholeWordBox()->isChecked());
     QVERIFY(!matchCaseBox()->isChecked());
-    QCOMPARE(SearchPos, 0);
     findNext();
     QCOMPARE(re->selStart(), occurrences(re->toPlainText(), QStringLiteral("end"), true).first());
 }
@@ -442,25 +345,29 @@ void tst_Find::ctrlFOpensTheDialogAsSuchenDoes()
 {
     TRichEdit *re = editor();
     QVERIFY(activate(Form2));
+    // A click a few lines down, past the listing's first "unit".
     QTest::mouseClick(re->viewport(), Qt::LeftButton, {},
                       re->cursorRect().center() + QPoint(0, 40));
-    QVERIFY(SearchPos > 0);
+    QVERIFY(re->selStart() > 0);
     QTest::keyClick(re, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(dialog() && dialog()->isVisible());
-    QCOMPARE(SearchPos, 0);
     QVERIFY(!viewerButton("Button3")->isEnabled());
     const QRect window = Form2->frameGeometry();
     QCOMPARE(
         dialog()->frameGeometry().topLeft(),
         QPoint(window.x() + Form2->width() - 400, window.y() + window.height() - Form2->height()));
 
+    // The search starts at the top again.
+    QTest::keyClicks(findTextEdit(), QStringLiteral("unit"));
+    QVERIFY(!findNext().shown);
+    QCOMPARE(re->selStart(), 0);
+
     // While it is open, Ctrl+F brings it to the front, as nothing else is to be done.
-    QTest::keyClicks(findTextEdit(), QStringLiteral("end"));
     QVERIFY(activate(Form2));
     QTest::keyClick(re, Qt::Key_F, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::activeWindow(), dialog());
     QCOMPARE(Form2->findChildren<TFindDialog *>().size(), 1);
-    QCOMPARE(findTextEdit()->text(), QStringLiteral("end"));
+    QCOMPARE(findTextEdit()->text(), QStringLiteral("unit"));
     QVERIFY(!viewerButton("Button3")->isEnabled());
 }
 
@@ -518,7 +425,6 @@ void tst_Find::aKeyPressedInTheDialogIsNotTheEditorsWhenReleased()
     QTRY_COMPARE(QApplication::focusWidget(), re);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(re->selStart(), expected.at(0));
-    QCOMPARE(SearchPos, expected.at(0) + 1);
     QVERIFY(!pressF3().shown);
     QCOMPARE(re->selStart(), expected.at(1));
 }

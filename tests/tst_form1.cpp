@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -76,13 +77,6 @@ RockerReading readRockers()
     return reading;
 }
 
-int valueOfBits(const QString &bits)
-{
-    bool ok = false;
-    const int value = bits.toInt(&ok, 2);
-    return ok ? value : -1;
-}
-
 void typeIntoField(const QString &text)
 {
     QLineEdit *field = edit();
@@ -119,7 +113,8 @@ private slots:
     void cleanup();
 
     void definitionStoresRockersOnAndOffAndBindsOnlyTheFirst();
-    void rockersKeepTheirDefinedLook();
+    void rockersLookAlikeAsMetalRockersWithTheirLedBelow();
+    void everyPressTogglesAndTheHandShowsAllOver();
     void startUpShowsZeroWithEverythingOff();
     void scalingMovesControlsAndKeepsRockerSize_data();
     void scalingMovesControlsAndKeepsRockerSize();
@@ -166,11 +161,9 @@ void tst_Form1::showWindow()
 void tst_Form1::verifyConsistent()
 {
     const RockerReading rockers = readRockers();
-    QCOMPARE(Form1->ButtonState, rockers.bits);
     QCOMPARE(label(1)->text(), QStringLiteral("Dual: ") + rockers.bits);
     QCOMPARE(label(13)->text(), rockers.breakdown);
     QCOMPARE(resetButton()->isEnabled(), rockers.value != 0);
-    QVERIFY(!Form1->sperre);
     for (int n : {1, 13}) {
         QVERIFY2(label(n)->width() >= label(n)->sizeHint().width(),
                  qPrintable(QStringLiteral("Label%1 cuts its text").arg(n)));
@@ -198,21 +191,46 @@ void tst_Form1::definitionStoresRockersOnAndOffAndBindsOnlyTheFirst()
     QCOMPARE(defined.size(), QSize(296, 312));
 }
 
-void tst_Form1::rockersKeepTheirDefinedLook()
+void tst_Form1::rockersLookAlikeAsMetalRockersWithTheirLedBelow()
 {
+    // On the converter's background, which shows through the rockers' rounded corners.
+    QWidget holder;
+    holder.setPalette(Form1->palette());
+    auto *metal = new TRockerL(&holder);
+    metal->setColorOff(TRockerL::rckMetal);
+    metal->setColorOn(TRockerL::rckMetal);
+    metal->setSize(TRockerL::rckNormal);
+    metal->setKind(TRockerL::rckVertical);
+    metal->setLED(true);
+    metal->setLEDLeftTop(false);
+    for (const TRockerL::TRckSwitch state : {TRockerL::rckOff, TRockerL::rckOn}) {
+        metal->setSwitch(state);
+        const QImage expected = metal->grab().toImage();
+        for (int n = 1; n <= 8; ++n) {
+            rocker(n)->setSwitch(state);
+            QVERIFY2(rocker(n)->grab().toImage() == expected,
+                     qPrintable(QStringLiteral("RockerL%1 %2").arg(n).arg(state)));
+        }
+    }
+}
+
+void tst_Form1::everyPressTogglesAndTheHandShowsAllOver()
+{
+    showWindow();
+    QWindow *window = Form1->windowHandle();
     for (int n = 1; n <= 8; ++n) {
-        const TRockerL *r = rocker(n);
-        QCOMPARE(r->ColorOff(), TRockerL::rckMetal);
-        QCOMPARE(r->ColorOn(), TRockerL::rckMetal);
-        QCOMPARE(r->CursorNormal(), TCursor(crHandPoint));
-        QCOMPARE(r->CursorSwitch(), TCursor(crHandPoint));
-        QVERIFY(r->AlwaysRespond());
-        QVERIFY(!r->EventOnLoad());
-        QVERIFY(!r->LEDLeftTop());
-        QCOMPARE(r->Size(), TRockerL::rckNormal);
-        QCOMPARE(r->Kind(), TRockerL::rckVertical);
-        QVERIFY(r->LED());
-        QVERIFY(bool(r->OnChange));
+        TRockerL *r = rocker(n);
+        // The top end, the middle and the LED at the bottom.
+        for (const int y : {2, r->height() / 2, r->height() - 3}) {
+            const QPoint at = r->mapTo(Form1, QPoint(r->width() / 2, y));
+            QTest::mouseMove(window, at);
+            QCOMPARE(r->cursor().shape(), Qt::PointingHandCursor);
+            const bool wasOn = r->Checked();
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            QVERIFY2(r->Checked() != wasOn,
+                     qPrintable(QStringLiteral("RockerL%1 at %2").arg(n).arg(y)));
+            VERIFY_CONSISTENT();
+        }
     }
 }
 
@@ -229,7 +247,6 @@ void tst_Form1::startUpShowsZeroWithEverythingOff()
         QVERIFY2(!rocker(n)->Checked(), qPrintable(QStringLiteral("RockerL%1 is on").arg(n)));
         QCOMPARE(rocker(n)->Tag(), n - 1);
     }
-    QCOMPARE(Form1->ButtonState, QStringLiteral("00000000"));
     QCOMPARE(label(1)->text(), QStringLiteral("Dual: 00000000"));
     QCOMPARE(edit()->text(), QStringLiteral("0"));
     QCOMPARE(label(13)->text(), QString());
@@ -294,7 +311,6 @@ void tst_Form1::enterInTheFieldSetsTheRockers()
     QTest::keyClick(edit(), Qt::Key_Return);
 
     QCOMPARE(readRockers().value, value);
-    QCOMPARE(valueOfBits(Form1->ButtonState), value);
     QCOMPARE(edit()->text(), fieldAfter);
     VERIFY_CONSISTENT();
 }
@@ -371,11 +387,16 @@ void tst_Form1::rockerSetInCodeWhileHiddenChangesNothing()
     QVERIFY(!Form1->isVisible());
     rocker(3)->setChecked(true);
     rocker(8)->setSwitch(TRockerL::rckOn);
-    QCOMPARE(Form1->ButtonState, QStringLiteral("00000000"));
     QCOMPARE(edit()->text(), QStringLiteral("0"));
     QCOMPARE(label(1)->text(), QStringLiteral("Dual: 00000000"));
     QCOMPARE(label(13)->text(), QString());
     QVERIFY(!resetButton()->isEnabled());
+
+    // Nor did the bit string take them in: the first click after showing starts from zero.
+    showWindow();
+    clickRocker(1);
+    QCOMPARE(edit()->text(), QStringLiteral("128"));
+    QCOMPARE(label(1)->text(), QStringLiteral("Dual: 10000000"));
 }
 
 void tst_Form1::resetButtonClearsEverythingAndDisablesItself()
@@ -461,10 +482,9 @@ void tst_Form1::sourceButtonCentresTheViewer()
             Form2->showMaximized();
         else if (disturbance == QLatin1String("close"))
             Form2->close();
-        QTest::qWait(20);
-        QVERIFY(Form2->frameGeometry().topLeft() != expectedCorner ||
-                Form2->size() != QSize(700, 500) || Form2->windowState() != Qt::WindowNoState ||
-                !Form2->isVisible());
+        QTRY_VERIFY(Form2->frameGeometry().topLeft() != expectedCorner ||
+                    Form2->size() != QSize(700, 500) || Form2->windowState() != Qt::WindowNoState ||
+                    !Form2->isVisible());
     }
 
     QTest::mouseClick(sourceButton(), Qt::LeftButton);

@@ -4,6 +4,7 @@
 
 #include "viewer/highlighter.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -101,7 +102,7 @@ private slots:
     void highlightListing();
     void colouringTheListingLeavesNoUndoStep();
 
-    void listingHasItsOutline();
+    void listingIsTheOneShipped();
     void listingIsPlainAsciiWithoutTabsOrTrailingBlanks();
     void listingCarriesTheCommentLinesAndTheLongestLine();
     void listingWritesEveryKeywordInLowerCase();
@@ -253,67 +254,13 @@ void tst_Highlighter::colouringTheListingLeavesNoUndoStep()
     QCOMPARE(formatMask(editor), coloured);
 }
 
-void tst_Highlighter::listingHasItsOutline()
+void tst_Highlighter::listingIsTheOneShipped()
 {
-    const QStringList lines = shippedListingLines();
-    QCOMPARE(lines.size(), 169);
-
-    QList<int> empty;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).isEmpty())
-            empty << i + 1;
-    }
-    QCOMPARE(empty, QList<int>({2, 4, 8, 46, 49, 51, 53, 55, 59, 94, 114, 140, 148, 168}));
-
-    const QList<QPair<int, QString>> anchors = {
-        {1, "unit Unit1;"},
-        {3, "interface"},
-        {5, "uses"},
-        {9, "type"},
-        {10, "  TForm1 = class(TForm)"},
-        {11, "    RockerL1: TRockerL;"},
-        {18, "    RockerL8: TRockerL;"},
-        {19, "    Edit1: TEdit;"},
-        {20, "    Label1: TLabel;"},
-        {32, "    Label13: TLabel;"},
-        {33, "    SpeedButton1: TSpeedButton;"},
-        {34, "    Label14: TLabel;"},
-        {35, "    procedure FormCreate(Sender: TObject);"},
-        {38, "    procedure SpeedButton1Click(Sender: TObject);"},
-        {39, "  private"},
-        {43, "  public"},
-        {44, "    procedure Addi(b: Boolean; i: Integer);"},
-        {45, "  end;"},
-        {47, "var"},
-        {48, "  Form1: TForm1;"},
-        {50, "implementation"},
-        {52, "uses Unit2;"},
-        {54, "{$R *.dfm}"},
-        {60, "procedure TForm1.FormCreate(Sender: TObject);"},
-        {93, "end;"},
-        {95, "procedure TForm1.RockerL1Change(Sender: TObject; State: Boolean);"},
-        {97, "  function BinToByte(b: string): Byte;"},
-        {105, "  end;"},
-        {113, "end;"},
-        {115, "procedure TForm1.Edit1KeyPress(Sender: TObject; var Key: Char);"},
-        {118, "  function ByteToBin(i: Byte): string;"},
-        {127, "  end;"},
-        {139, "end;"},
-        {141, "procedure TForm1.SpeedButton1Click(Sender: TObject);"},
-        {147, "end;"},
-        {149, "procedure TForm1.Addi(b: Boolean; i: Integer);"},
-        {167, "end;"},
-        {169, "end."},
-    };
-    for (const auto &[number, line] : anchors)
-        QCOMPARE(lines.at(number - 1), line);
-
-    const QString usesClause = lines.mid(5, 2).join(QLatin1Char(' '));
-    for (const char *name :
-         {"Windows", "SysUtils", "Classes", "Forms", "RockerL", "Controls", "StdCtrls", "Buttons"})
-        QVERIFY2(usesClause.contains(QLatin1String(name)), name);
-    for (const QString &line : lines)
-        QVERIFY2(!line.trimmed().startsWith(QLatin1String("Button1")), qPrintable(line));
+    // The lines as the viewer holds and copies them, joined by CR LF. Any edit of the listing,
+    // even of a blank, changes the sum; an edit on purpose states its new sum here.
+    const QByteArray text = shippedListingLines().join(QLatin1String("\r\n")).toLatin1();
+    QCOMPARE(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex(),
+             QByteArray("bf7c9e4629a997abc57fe17f57ca9981299e30e5805dc4154d92706e41fb4d7f"));
 }
 
 void tst_Highlighter::listingIsPlainAsciiWithoutTabsOrTrailingBlanks()

@@ -539,8 +539,6 @@ QString Soak::converterMismatch() const
 {
     const QString bits = expectedBits(m_model.value);
     QStringList wrong;
-    if (Form1->ButtonState != bits)
-        wrong << QStringLiteral("ButtonState %1").arg(shown(Form1->ButtonState));
     for (int index = 0; index < 8; ++index) {
         const bool on = bits.at(index) == QLatin1Char('1');
         if (m_rockers.at(index)->Checked() != on)

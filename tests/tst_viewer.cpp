@@ -82,6 +82,7 @@ struct PasteResult
 PasteResult pasteInto(TRichEdit *edit)
 {
     PasteResult result;
+    const int lengthBefore = edit->textLength();
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -93,8 +94,10 @@ PasteResult pasteInto(TRichEdit *edit)
     });
     watch.start();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    // A refusal is told once the paste is over.
-    QTest::qWait(50);
+    // A paste taken in changes the text at once; a refusal is told once the paste is over.
+    if (!QTest::qWaitFor(
+            [&] { return !result.message.isEmpty() || edit->textLength() != lengthBefore; }))
+        qWarning("The paste was neither taken in nor refused.");
     watch.stop();
     return result;
 }
@@ -104,6 +107,19 @@ QPoint pointOf(TRichEdit *edit, int position)
     QTextCursor cursor(edit->document());
     cursor.setPosition(position);
     return edit->cursorRect(cursor).center();
+}
+
+// The first match at or after `start` of the text the find dialog holds.
+int firstMatchFrom(int start)
+{
+    return int(editor()->toPlainText().indexOf(findTextEdit()->text(), start, Qt::CaseInsensitive));
+}
+
+// Where the next find-next selects its match, which shows where the viewer's next search
+// starts; -1 when it finds none. The find dialog must be open.
+int nextMatch()
+{
+    return findNext().shown ? -1 : editor()->selStart();
 }
 
 } // namespace
@@ -137,7 +153,6 @@ private slots:
 void tst_Viewer::init()
 {
     CreateBitrava(*TApplication::instance());
-    SearchPos = -1;
 }
 
 void tst_Viewer::cleanup()
@@ -164,7 +179,6 @@ void tst_Viewer::firstShowingStartsAtTheTopWithNothingSelected()
     QCOMPARE(kop()->text(), CopyAll);
     QVERIFY(!viewerButton("Button2")->isEnabled());
     QVERIFY(viewerButton("Button3")->isEnabled());
-    QCOMPARE(SearchPos, 0);
     QCOMPARE(Form2->size(), QSize(700, 500));
 }
 
@@ -173,6 +187,11 @@ void tst_Viewer::everyShowingFromHiddenStartsAtTheTopAgain()
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     TRichEdit *re = editor();
+    // A search that has gone on past the first begin.
+    openDialogFor(QStringLiteral("begin"));
+    findNext();
+    findNext();
+    QTest::mouseClick(dialogControl<QPushButton>(QStringLiteral("Abbrechen")), Qt::LeftButton);
     re->setSelStart(re->textLength() - 20);
     re->setSelLength(5);
     QVERIFY(re->verticalScrollBar()->value() > 0);
@@ -185,6 +204,10 @@ void tst_Viewer::everyShowingFromHiddenStartsAtTheTopAgain()
     QCOMPARE(re->selLength(), 0);
     QCOMPARE(re->verticalScrollBar()->value(), 0);
     QCOMPARE(viewerButton("Button1")->text(), CopyAll);
+    // The next search starts at the top again.
+    QVERIFY(activate(Form2));
+    QVERIFY(!pressF3().shown);
+    QCOMPARE(re->selStart(), firstMatchFrom(0));
 }
 
 void tst_Viewer::showingWhileVisibleKeepsCaretAndSelection()
@@ -212,6 +235,8 @@ void tst_Viewer::mouseSelectionChangesBothCaptionsAndAClickChangesThemBack()
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     TRichEdit *re = editor();
     QWidget *viewport = re->viewport();
+    // "unit" holds the first i, "interface" the next, "SysUtils" one further on.
+    openDialogFor(QStringLiteral("i"));
     // From the start of "interface" on line 3 into the uses clause.
     const int from = int(re->toPlainText().indexOf(QLatin1String("interface")));
     const int to = int(re->toPlainText().indexOf(QLatin1String("SysUtils")));
@@ -225,13 +250,14 @@ void tst_Viewer::mouseSelectionChangesBothCaptionsAndAClickChangesThemBack()
     QCOMPARE(re->selStart(), from);
     QCOMPARE(viewerButton("Button1")->text(), CopySelection);
     QCOMPARE(kop()->text(), CopySelection);
-    QCOMPARE(SearchPos, from);
+    // From the start of the selection, not from its end.
+    QCOMPARE(nextMatch(), firstMatchFrom(from));
 
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(re, to + 2));
     QCOMPARE(re->selLength(), 0);
     QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(kop()->text(), CopyAll);
-    QCOMPARE(SearchPos, to + 2);
+    QCOMPARE(nextMatch(), firstMatchFrom(to + 2));
 }
 
 void tst_Viewer::keyReleaseBringsCaptionsUpToDate()
@@ -239,6 +265,7 @@ void tst_Viewer::keyReleaseBringsCaptionsUpToDate()
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     TRichEdit *re = editor();
+    openDialogFor(QStringLiteral("i"));
     re->setFocus();
     QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
@@ -246,7 +273,8 @@ void tst_Viewer::keyReleaseBringsCaptionsUpToDate()
     QCOMPARE(viewerButton("Button1")->text(), CopySelection);
     QTest::keyClick(re, Qt::Key_End);
     QCOMPARE(viewerButton("Button1")->text(), CopyAll);
-    QCOMPARE(SearchPos, 11);
+    // From the caret at the end of the first line, not from where the selection began.
+    QCOMPARE(nextMatch(), firstMatchFrom(11));
     QVERIFY(!viewerButton("Button2")->isEnabled());
 }
 
@@ -255,9 +283,11 @@ void tst_Viewer::typingEnablesRestore()
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     QVERIFY(!viewerButton("Button2")->isEnabled());
+    openDialogFor(QStringLiteral("x"));
     QTest::keyClick(editor(), Qt::Key_X);
     QVERIFY(viewerButton("Button2")->isEnabled());
-    QCOMPARE(SearchPos, 1);
+    // From the caret behind the typed x.
+    QCOMPARE(nextMatch(), firstMatchFrom(1));
 }
 
 void tst_Viewer::anEditWithoutKeyOrMouseBringsCaptionsUpToDate()
@@ -265,6 +295,7 @@ void tst_Viewer::anEditWithoutKeyOrMouseBringsCaptionsUpToDate()
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     TRichEdit *re = editor();
+    openDialogFor(QStringLiteral("a"));
     re->setSelStart(20);
     re->setSelLength(4);
     QCOMPARE(viewerButton("Button1")->text(), CopyAll);
@@ -275,7 +306,8 @@ void tst_Viewer::anEditWithoutKeyOrMouseBringsCaptionsUpToDate()
 
     QCOMPARE(viewerButton("Button1")->text(), CopySelection);
     QCOMPARE(kop()->text(), CopySelection);
-    QCOMPARE(SearchPos, 21);
+    // From the selection's start, which the x has moved on by one.
+    QCOMPARE(nextMatch(), firstMatchFrom(21));
     QVERIFY(viewerButton("Button2")->isEnabled());
 }
 
@@ -296,6 +328,9 @@ void tst_Viewer::restoreBringsBackTheColouredListing()
     re->setSelLength(2);
     QTest::keyClick(re, Qt::Key_Right, Qt::ShiftModifier);
     QVERIFY(viewerButton("Button2")->isEnabled());
+    // A search that has gone on past the first begin.
+    openDialogFor(QStringLiteral("begin"));
+    findNext();
 
     QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
     QCOMPARE(re->toPlainText(), shippedText());
@@ -307,7 +342,7 @@ void tst_Viewer::restoreBringsBackTheColouredListing()
     QVERIFY(!viewerButton("Button2")->isEnabled());
     QCOMPARE(viewerButton("Button1")->text(), CopyAll);
     QCOMPARE(kop()->text(), CopyAll);
-    QCOMPARE(SearchPos, 0);
+    QCOMPARE(nextMatch(), firstMatchFrom(0));
 
     QTest::keyClick(re, Qt::Key_Y);
     QVERIFY(viewerButton("Button2")->isEnabled());
