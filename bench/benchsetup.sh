@@ -27,7 +27,7 @@ read_bench_arguments() {
 # build_bench: installs what the benchmarks need and builds them; sets build_dir
 # (BITRAVA_BENCH_BUILD, default build-bench).
 build_bench() {
-    install_packages "${bitrava_build_packages[@]}" libbenchmark-dev time xvfb xauth x11-utils
+    install_packages "${bitrava_build_packages[@]}" libbenchmark-dev xvfb xauth x11-utils
     build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
     configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
 }

@@ -7,27 +7,23 @@
 # Counts the instructions of the show-source button's first press and of a second press
 # after closing the viewer, from the click until the viewer is painted, with callgrind on
 # the offscreen platform: once with one press, once with two, the second press being the
-# difference; and those of the viewer's preparation while the program is idle after the
-# converter window's first paint. Where the timed figures move with the machine's load,
-# these repeat.
+# difference. Where the timed figures move with the machine's load, these repeat.
 #
 #   bench/callgrind-first-open.sh [build folder]
 #
-# The profiles are left in first-open-1.callgrind, first-open-2.callgrind and
-# first-open-idle.callgrind in the build folder, for callgrind_annotate.
+# The profiles are left in first-open-1.callgrind and first-open-2.callgrind in the build
+# folder, for callgrind_annotate.
 set -euo pipefail
 build_dir=${1:-build-bench}
 
-# count <presses> <profile> <function>: the instructions inside <function>.
+# count <presses> <profile>: the instructions inside the timed openings.
 count() {
     QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} QT_QPA_FONTDIR=/usr/share/fonts/truetype \
         valgrind --tool=callgrind --callgrind-out-file="$2" --collect-atstart=no \
-        --toggle-collect="$3" "$build_dir/bench/bitrava_first_open_probe" "$1" >/dev/null 2>&1
+        --toggle-collect='*timeOneOpening*' "$build_dir/bench/bitrava_first_open_probe" "$1" >/dev/null 2>&1
     grep -m1 -E '^summary:' "$2" | awk '{print $2}'
 }
 
-first=$(count 1 "$build_dir/first-open-1.callgrind" '*timeOneOpening*')
-both=$(count 2 "$build_dir/first-open-2.callgrind" '*timeOneOpening*')
-idle=$(count 0 "$build_dir/first-open-idle.callgrind" '*TForm2::prepareShowing*')
+first=$(count 1 "$build_dir/first-open-1.callgrind")
+both=$(count 2 "$build_dir/first-open-2.callgrind")
 echo "first opening: $first instructions; opening again: $((both - first))"
-echo "preparation while idle: $idle instructions"

@@ -28,6 +28,7 @@ namespace {
 
 // A press on the rightmost rocker, through the window system's mouse path, until the
 // bit string label has been repainted. Every press toggles, so the value goes 0, 1, 0.
+// bench/press.sh holds it to its budget.
 void BM_RockerPressToRepaintedLabels(benchmark::State &state)
 {
     BenchWindows windows;

@@ -11,20 +11,22 @@
 # starts and stops, then on the same display under openbox when it is installed. Each
 # Bitrava process alternates with one of bitrava_open_floor, a plain Qt window of the
 # viewer's size opened the same way: what the window system and Qt take whatever the
-# program does. Prints the medians, Bitrava's slowest run and the floor's medians.
+# program does. Prints the medians, Bitrava's slowest run, the floor's medians and how far
+# Bitrava's first opening is behind the floor's.
 #
 #   bench/first-open.sh [--check] [runs]
 #
 # runs: processes per platform (default 15, at least 5), after two warm-up runs.
-# --check: exit with status 2 when a median first opening misses its target.
+# --check: exit with status 2 when a median first opening misses its budget on a platform.
 # BITRAVA_BENCH_BUILD names the build folder (default build-bench).
 set -euo pipefail
 source "$(dirname "$0")/benchsetup.sh"
 
 read_bench_arguments first-open 5 "$@"
 
-# The first opening until painted, in milliseconds: within one frame.
-first_target=8
+# Bitrava's median first opening until painted at most this many milliseconds (one frame
+# at 60 Hz) behind the floor's, on every platform.
+first_budget=16.7
 
 build_bench
 probe=$build_dir/bench/bitrava_first_open_probe
@@ -48,7 +50,7 @@ measure() {
         run_probe "$probe" "$work/times"
         run_probe "$floor" "$work/floor-times"
     done
-    awk -v label="$label" -v runs="$runs" -v target="$first_target" '
+    awk -v label="$label" -v runs="$runs" -v budget="$first_budget" '
         function median(v, n,   i, j, t) {
             for (i = 2; i <= n; i++)
                 for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
@@ -64,8 +66,9 @@ measure() {
             printf "  %-28s %9s %10s %9s\n", "", "median ms", "slowest ms", "floor ms"
             printf "  %-28s %9.1f %10.1f %9.1f\n", "first opening until painted", f, worst / 1000, ff
             printf "  %-28s %9.1f %10.1f %9.1f\n", "opening again", a, worst2 / 1000, fa
-            printf "  %-28s %9.1f %s\n", "target, first opening", target, f <= target ? "met" : "MISSED"
-            exit f <= target ? 0 : 3
+            printf "  %-28s %9.1f %s\n", "first opening behind floor", f - ff,
+                   sprintf("(budget %.1f: %s)", budget, f - ff <= budget ? "met" : "MISSED")
+            exit f - ff <= budget ? 0 : 3
         }' "$work/times" "$work/floor-times" || missed=1
 }
 

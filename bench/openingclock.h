@@ -123,8 +123,7 @@ private:
 // Opens a window the way a user does after start-up: once `mainWindow` has been painted
 // and the program has had `pause` milliseconds to itself, then, after closing the window,
 // again, `presses` times in all. Prints the microseconds of each opening on one line and
-// quits. With no presses it only waits out the pause and quits, for the memory that
-// start-up and the idle time leave.
+// quits.
 template <class Application> class OpeningRuns : public QObject
 {
 public:
