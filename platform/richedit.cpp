@@ -4,7 +4,6 @@
 
 #include "platform/richedit.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDropEvent>
 #include <QImage>
@@ -210,7 +209,9 @@ bool TRichEdit::wordWrap() const
 void TRichEdit::setWordWrap(bool wrap)
 {
     m_wordWrap = wrap;
-    // QTextEdit lays its text out as soon as the mode changes, even while hidden.
+    // Qt lays out the text of a hidden QTextEdit only once it has a page size, which setting
+    // a wrap mode gives it: set while hidden, the mode would have the listing laid out at
+    // every step of loading and colouring it.
     if (m_shown)
         applyWordWrap();
 }
@@ -264,7 +265,6 @@ void TRichEdit::replaceText(const QString &text)
     // format of whatever was pasted or typed there last.
     const QString asStored = withPlainLineBreaks(text);
     const bool differs = asStored != toPlainText();
-    holdLayoutUntilShown();
     ++m_quiet;
     QTextCursor all(document());
     all.beginEditBlock();
@@ -684,7 +684,6 @@ void TRichEdit::beginFormatting()
 {
     if (m_formatting++ > 0)
         return;
-    holdLayoutUntilShown();
     m_formatCursor = QTextCursor(document());
     m_formattingJoinsReplacement = m_replaced && document()->isUndoAvailable();
     if (m_formattingJoinsReplacement) {
@@ -720,17 +719,6 @@ void TRichEdit::endFormatting()
     m_selection = QTextCursor();
 }
 
-void TRichEdit::layOutAhead()
-{
-    if (m_shown || wordWrap())
-        return;
-    applyWordWrap();
-    // Unwrapped, the layout does not depend on the editor's size: the showing keeps it.
-    if (document()->pageSize().isNull())
-        setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
-    document()->documentLayout()->documentSize();
-}
-
 void TRichEdit::beginUpdate()
 {
     if (m_updating++ == 0)
@@ -745,36 +733,14 @@ void TRichEdit::endUpdate()
     emit changed();
 }
 
-void TRichEdit::holdLayoutUntilShown()
-{
-    // A QTextEdit starts with a null page size, which keeps its document from being laid
-    // out until the first resize of a shown editor gives it one; setting the wrap mode
-    // gives it a page size at once. An editor filled and coloured while hidden would lay
-    // out the whole text after every step, only to lay it out once more when shown.
-    if (!m_shown && !document()->pageSize().isNull())
-        document()->setPageSize(QSizeF(0, 0));
-}
-
-void TRichEdit::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        holdLayoutUntilShown();
-    QTextEdit::changeEvent(event);
-}
-
 void TRichEdit::showEvent(QShowEvent *event)
 {
     if (!m_shown) {
         m_shown = true;
         applyWordWrap();
-        // The resize that Qt sends with the first showing has given the document its page
-        // size by now, unless that resize was delivered while the editor was still hidden.
-        if (document()->pageSize().isNull())
-            setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
-        // Qt lays a new page out lazily, and hit tests on such a half-done layout find the
-        // wrong lines; asking for the document's size finishes the layout at once, as it
-        // stood before when the text was laid out at creation.
-        document()->documentLayout()->documentSize();
+        // The new mode has Qt lay the text out anew, lazily, and hit tests on a half-done
+        // layout find the wrong lines; asking for the document's size finishes it.
+        document()->size();
     }
     QTextEdit::showEvent(event);
 }

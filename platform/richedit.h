@@ -93,10 +93,6 @@ public:
     void beginFormatting();
     void endFormatting();
 
-    // Lays the text out ahead, as the first showing would while the user waits. Only when
-    // the lines do not wrap: wrapped lines wait for the width the showing gives the editor.
-    void layOutAhead();
-
     // Stops repainting until endUpdate, which announces a change.
     void beginUpdate();
     void endUpdate();
@@ -120,7 +116,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -133,7 +128,6 @@ private:
     // of its HTML without images and other embedded objects.
     QString plainTextOf(const QMimeData *source);
     void showBusyUntilIdle();
-    void holdLayoutUntilShown();
     void applyWordWrap();
     void updateSearchText() const;
     QTextCursor selection() const;

@@ -9,7 +9,6 @@
 #include "platform/finddialog.h"
 #include "platform/focus.h"
 #include "platform/fonts.h"
-#include "platform/idle.h"
 #include "platform/messagebox.h"
 #include "platform/shortcuts.h"
 #include "viewer/highlighter.h"
@@ -23,7 +22,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QShowEvent>
-#include <QTimer>
 
 TForm2 *Form2 = nullptr;
 int SearchPos = 0;
@@ -145,15 +143,6 @@ void TForm2::FormCreate(QObject *Sender)
     ui->re->setInsertAttributes(ListingTextColor, {});
     HighlightListing(ui->re);
     ui->Button2->setEnabled(false);
-}
-
-void TForm2::prepareShowing()
-{
-    if (isVisible())
-        return;
-    // The layout first: drawing lays out what is not laid out yet, in the wrap mode it finds.
-    ui->re->layOutAhead();
-    drawAhead(this);
 }
 
 void TForm2::FormResize(QObject *Sender)
@@ -322,9 +311,6 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::closeEvent(QCloseEvent *event)
 {
     FormClose(this);
-    // Accepted: the window hides and lives on. Qt takes its native window with the close;
-    // the next showing finds a new one made once the program is idle again.
+    // Accepted: the window hides and lives on.
     TForm::closeEvent(event);
-    if (event->isAccepted())
-        QTimer::singleShot(0, this, [this] { prepareShowing(); });
 }
