@@ -208,6 +208,9 @@ void tst_RichEdit::findText_data()
                                     << "or" << 0 << 8 << none << 1;
     QTest::newRow("whole word") << "Form1 or"
                                 << "or" << 0 << 8 << TSearchTypes(stWholeWord) << 6;
+    QTest::newRow("whole word not before a digit")
+        << "Unit1 unit"
+        << "unit" << 0 << 10 << TSearchTypes(stWholeWord) << 6;
     QTest::newRow("whole word not inside downto")
         << "downto"
         << "do" << 0 << 6 << TSearchTypes(stWholeWord) << -1;
