@@ -4,6 +4,8 @@
 
 #include "platform/richedit.h"
 
+#include "platform/linebreaks.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -17,7 +19,6 @@
 #include <QTimer>
 #include <QtMath>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -38,16 +39,13 @@ QTextCharFormat charFormat(TColor color, TFontStyles style)
     return format;
 }
 
-// Every kind of line break as one LF, the one break the document keeps as a new paragraph.
-// A soft line break (U+2028) would start a line of its own within a paragraph; frame marks
-// would become paragraph breaks anyway.
-QString withPlainLineBreaks(QString text)
+// Text as the document is to hold it: every line break as LF, the one break that it keeps as
+// a new paragraph, and without Qt's frame marks, which it would make paragraph breaks too.
+QString documentText(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator),
-                                  QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1)})
-        text.replace(lineBreak, QLatin1Char('\n'));
-    return text;
+    text.remove(QChar(0xFDD0));
+    text.remove(QChar(0xFDD1));
+    return withLineBreaks(text, u"\n");
 }
 
 // The text a key types into the editor, as far as its size goes: a line break for Enter and
@@ -148,40 +146,14 @@ int TRichEdit::textLength() const
 
 QString TRichEdit::linesText() const
 {
-    // The plain text that QTextDocument::toPlainText gives, each line break made CR LF as it
-    // is copied, straight into a text of the right length.
-    const QString raw = document()->toRawText();
-    const auto isLineBreak = [](QChar character) {
-        switch (character.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xFDD0: // QTextBeginningOfFrame
-        case 0xFDD1: // QTextEndOfFrame
-        case u'\n':
-            return true;
-        default:
-            return false;
-        }
-    };
-    QString text(raw.size() + std::count_if(raw.begin(), raw.end(), isLineBreak),
-                 Qt::Uninitialized);
-    QChar *next = text.data();
-    for (const QChar character : raw) {
-        if (isLineBreak(character)) {
-            *next++ = u'\r';
-            *next++ = u'\n';
-        } else {
-            *next++ = character == QChar::Nbsp ? QChar(u' ') : character;
-        }
-    }
-    return text;
+    return withLineBreaks(toPlainText(), u"\r\n");
 }
 
 void TRichEdit::replaceText(const QString &text)
 {
     // Not QTextEdit::setPlainText: that gives the new text the format at the caret, the
     // format of whatever was pasted or typed there last.
-    const QString asStored = withPlainLineBreaks(text);
+    const QString asStored = documentText(text);
     const bool differs = asStored != toPlainText();
     ++m_quiet;
     QTextCursor all(document());
@@ -256,7 +228,7 @@ bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
     const qint64 length = qint64(textLength()) - replaced + inserted.size();
     const qint64 replacedBreaks = text->findBlock(cursor.selectionEnd()).blockNumber() -
                                   text->findBlock(cursor.selectionStart()).blockNumber();
-    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + inserted.count(u'\n');
+    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + lineBreakCount(inserted);
     return length <= MaxLength && lines <= MaxLines;
 }
 
@@ -273,7 +245,7 @@ QString TRichEdit::plainTextOf(const QMimeData *source)
         text = QTextDocumentFragment::fromHtml(html).toPlainText();
     }
     text.remove(QChar::ObjectReplacementCharacter);
-    return withPlainLineBreaks(text);
+    return documentText(text);
 }
 
 void TRichEdit::showBusyUntilIdle()
@@ -347,21 +319,34 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Shift+Enter ends a line as Enter does: Qt would type a line separator, which starts a
+    // line within the paragraph.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, event->text());
+        QTextEdit::keyPressEvent(&enter);
+        event->setAccepted(enter.isAccepted());
+        return;
+    }
     QTextEdit::keyPressEvent(event);
 }
 
 void TRichEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    // What an input method composes is typed, when it commits, as a key's text is.
-    if (!isReadOnly() && !event->commitString().isEmpty() &&
-        !fits(withPlainLineBreaks(event->commitString()))) {
-        QApplication::beep();
-        QInputMethodEvent composing(event->preeditString(), event->attributes());
-        QTextEdit::inputMethodEvent(&composing);
-        event->accept();
+    // What an input method composes is typed, when it commits, as a key's text is: refused
+    // past the bounds, its lines ending as the document's do.
+    const QString commit = documentText(event->commitString());
+    const bool refused = !isReadOnly() && !commit.isEmpty() && !fits(commit);
+    if (!refused && commit == event->commitString()) {
+        QTextEdit::inputMethodEvent(event);
         return;
     }
-    QTextEdit::inputMethodEvent(event);
+    QInputMethodEvent typed(event->preeditString(), event->attributes());
+    if (refused)
+        QApplication::beep();
+    else
+        typed.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&typed);
+    event->accept();
 }
 
 const QString &TRichEdit::searchText() const
@@ -462,11 +447,8 @@ void TRichEdit::setSelLength(int length)
 
 QString TRichEdit::selText() const
 {
-    QString text = selection().selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::Nbsp, QLatin1Char(' '));
-    return text;
+    return withLineBreaks(selection().selectedText().replace(QChar::Nbsp, QLatin1Char(' ')),
+                          u"\r\n");
 }
 
 void TRichEdit::scrollCaret()

@@ -9,6 +9,7 @@
 #include "platform/finddialog.h"
 #include "platform/focus.h"
 #include "platform/fonts.h"
+#include "platform/linebreaks.h"
 #include "platform/messagebox.h"
 #include "platform/shortcuts.h"
 #include "viewer/highlighter.h"
@@ -39,28 +40,16 @@ QString shippedListing()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromLatin1(file.readAll());
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+    while (!text.isEmpty() && isLineBreak(text.back()))
         text.chop(1);
     return text;
 }
 
-// Lines end at CR, LF or CR LF; a break at the very end starts no new line. Split by hand:
-// a regular expression here was the only one at start-up, and paging in the expression
-// engine cost the hidden viewer a third of a megabyte of resident memory.
-QStringList splitLines(const QString &text)
+// The lines of the text; a break at the very end starts no new line.
+QStringList listingLines(const QString &text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.append(text.mid(start));
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    QStringList lines = splitLines(text);
+    if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
@@ -137,7 +126,7 @@ void TForm2::FormCreate(QObject *Sender)
     Q_UNUSED(Sender);
     if (const QWidget *mainForm = TApplication::instance()->MainForm())
         setWindowTitle(mainForm->windowTitle());
-    SavedListing = splitLines(ui->re->linesText());
+    SavedListing = listingLines(ui->re->linesText());
     ui->re->move(20, 20);
     ui->Button1->move(ui->re->x(), ui->Button1->y());
     ui->re->setInsertAttributes(ListingTextColor, {});
