@@ -4,13 +4,10 @@
 
 #include "platform/idle.h"
 
-#include <QBackingStore>
 #include <QEvent>
-#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -54,50 +51,4 @@ private:
 void runWhenIdleAfterFirstPaint(QWidget *window, QObject *context, std::function<void()> work)
 {
     new IdleAfterFirstPaint(window, context, std::move(work));
-}
-
-namespace {
-
-// Sets each pointer shape that a control of the window asks for on the window once: the
-// window system reads a shape from the cursor theme the first time a window shows it, and
-// keeps it for every later window.
-void loadPointerShapes(QWidget *window, QWindow *handle)
-{
-    QList<Qt::CursorShape> loaded;
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
-    for (const QWidget *control : controls) {
-        if (!control->testAttribute(Qt::WA_SetCursor))
-            continue;
-        const Qt::CursorShape shape = control->cursor().shape();
-        if (shape == Qt::BitmapCursor || loaded.contains(shape))
-            continue;
-        loaded.append(shape);
-        handle->setCursor(shape);
-    }
-    if (!loaded.isEmpty())
-        handle->unsetCursor();
-}
-
-} // namespace
-
-void drawAhead(QWidget *window)
-{
-    window->createWinId();
-    QWindow *handle = window->windowHandle();
-    QBackingStore *store = window->backingStore();
-    if (!handle || !store) {
-        QImage nowhere(1, 1, QImage::Format_RGB32);
-        window->render(&nowhere);
-        return;
-    }
-    loadPointerShapes(window, handle);
-    // Into the picture the window will be shown from, which is never flushed here: the
-    // window system's memory for it is there, and so is whatever Qt keeps for the kind of
-    // picture it is.
-    const QRect whole(QPoint(), window->size());
-    store->resize(whole.size());
-    store->beginPaint(whole);
-    if (QPaintDevice *device = store->paintDevice())
-        window->render(device);
-    store->endPaint();
 }

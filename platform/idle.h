@@ -13,10 +13,3 @@ class QWidget;
 // been painted: the window's first picture is on the screen by then, and whatever came in
 // meanwhile has been handled. Nothing runs when `context` has gone by then.
 void runWhenIdleAfterFirstPaint(QWidget *window, QObject *context, std::function<void()> work);
-
-// Makes what the hidden window's next showing would make and draws the window with its
-// controls once where nobody sees it: its native window, its backing store, the pointer
-// shapes its controls use, and what Qt keeps from a drawing for the next (the glyphs of
-// the texts, the style's pictures of buttons and frames). They are there when the window
-// is shown; the window is not shown.
-void drawAhead(QWidget *window);

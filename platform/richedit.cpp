@@ -4,21 +4,21 @@
 
 #include "platform/richedit.h"
 
-#include <QAbstractTextDocumentLayout>
+#include "platform/linebreaks.h"
+
 #include <QApplication>
 #include <QDropEvent>
-#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStringMatcher>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QtMath>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,16 +39,13 @@ QTextCharFormat charFormat(TColor color, TFontStyles style)
     return format;
 }
 
-// Every kind of line break as one LF, the one break the document keeps as a new paragraph.
-// A soft line break (U+2028) would start a line of its own within a paragraph; frame marks
-// would become paragraph breaks anyway.
-QString withPlainLineBreaks(QString text)
+// Text as the document is to hold it: every line break as LF, the one break that it keeps as
+// a new paragraph, and without Qt's frame marks, which it would make paragraph breaks too.
+QString documentText(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator),
-                                  QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1)})
-        text.replace(lineBreak, QLatin1Char('\n'));
-    return text;
+    text.remove(QChar(0xFDD0));
+    text.remove(QChar(0xFDD1));
+    return withLineBreaks(text, u"\n");
 }
 
 // The text a key types into the editor, as far as its size goes: a line break for Enter and
@@ -63,97 +60,14 @@ QString typedText(const QKeyEvent *event)
     return text;
 }
 
-// As QString::toCaseFolded, which for plain ASCII text in paragraphs is lowering A to Z.
-QString caseFolded(const QString &text)
+// Whether no letter or digit stands right before or right after the `length` characters at
+// `position` in `text`.
+bool isWholeWord(const QString &text, qsizetype position, qsizetype length)
 {
-    if (std::any_of(text.begin(), text.end(), [](QChar character) {
-            return character.unicode() >= 0x80 && character != QChar::ParagraphSeparator;
-        }))
-        return text.toCaseFolded();
-    QString folded = text;
-    for (QChar &character : folded) {
-        if (character >= u'A' && character <= u'Z')
-            character = QChar(character.unicode() + (u'a' - u'A'));
-    }
-    return folded;
-}
-
-// The characters that QTextCursor's word moves take as words of their own, a run of them as
-// one word, besides the blanks (QChar::isSpace) that they skip.
-bool isWordSeparator(QChar character)
-{
-    switch (character.unicode()) {
-    case u'.':
-    case u',':
-    case u'?':
-    case u'!':
-    case u'@':
-    case u'#':
-    case u'$':
-    case u':':
-    case u';':
-    case u'-':
-    case u'<':
-    case u'>':
-    case u'[':
-    case u']':
-    case u'(':
-    case u')':
-    case u'{':
-    case u'}':
-    case u'=':
-    case u'/':
-    case u'+':
-    case u'%':
-    case u'&':
-    case u'^':
-    case u'*':
-    case u'\'':
-    case u'"':
-    case u'`':
-    case u'~':
-    case u'|':
-    case u'\\':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The format of every character from `start` in `first` to `end`, paragraph breaks included,
-// when they all have the same one and that is no object's: setting a format puts an object's
-// index last among its properties, where merging leaves it in its place.
-std::optional<QTextCharFormat> sharedFormat(const QTextBlock &first, int start, int end)
-{
-    int index = -1;
-    QTextCharFormat format;
-    const auto joins = [&index, &format](int next, const auto &formatOfNext) {
-        if (index == -1) {
-            index = next;
-            format = formatOfNext();
-        }
-        return next == index;
+    const auto isWordCharacter = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
     };
-    for (QTextBlock block = first; block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece) {
-            const QTextFragment fragment = piece.fragment();
-            if (fragment.position() >= end)
-                break;
-            if (fragment.position() + fragment.length() > start &&
-                !joins(fragment.charFormatIndex(), [&fragment] { return fragment.charFormat(); }))
-                return std::nullopt;
-        }
-        // A paragraph break has the format that the next paragraph starts with.
-        const int lineBreak = block.position() + block.length() - 1;
-        const QTextBlock next = block.next();
-        if (lineBreak >= start && lineBreak < end &&
-            !joins(next.charFormatIndex(), [&next] { return next.charFormat(); }))
-            return std::nullopt;
-    }
-    if (index == -1 || format.objectIndex() != -1)
-        return std::nullopt;
-    return format;
+    return !isWordCharacter(position - 1) && !isWordCharacter(position + length);
 }
 
 } // namespace
@@ -204,21 +118,24 @@ void TRichEdit::setHideSelection(bool hide)
 
 bool TRichEdit::wordWrap() const
 {
-    return m_wordWrap.value_or(lineWrapMode() != QTextEdit::NoWrap);
+    return m_pendingWordWrap.value_or(lineWrapMode() != QTextEdit::NoWrap);
 }
 
 void TRichEdit::setWordWrap(bool wrap)
 {
-    m_wordWrap = wrap;
-    // QTextEdit lays its text out as soon as the mode changes, even while hidden.
-    if (m_shown)
+    // Qt lays out the text of a hidden QTextEdit only once it has a page size, which setting
+    // a wrap mode gives it: set while hidden, the mode would have the listing laid out at
+    // every step of loading and colouring it.
+    m_pendingWordWrap = wrap;
+    if (isVisible())
         applyWordWrap();
 }
 
 void TRichEdit::applyWordWrap()
 {
-    if (m_wordWrap)
-        setLineWrapMode(*m_wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    if (m_pendingWordWrap)
+        setLineWrapMode(*std::exchange(m_pendingWordWrap, std::nullopt) ? QTextEdit::WidgetWidth
+                                                                        : QTextEdit::NoWrap);
 }
 
 int TRichEdit::textLength() const
@@ -229,42 +146,15 @@ int TRichEdit::textLength() const
 
 QString TRichEdit::linesText() const
 {
-    // The plain text that QTextDocument::toPlainText gives, each line break made CR LF as it
-    // is copied, straight into a text of the right length.
-    const QString raw = document()->toRawText();
-    const auto isLineBreak = [](QChar character) {
-        switch (character.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xFDD0: // QTextBeginningOfFrame
-        case 0xFDD1: // QTextEndOfFrame
-        case u'\n':
-            return true;
-        default:
-            return false;
-        }
-    };
-    QString text(raw.size() + std::count_if(raw.begin(), raw.end(), isLineBreak),
-                 Qt::Uninitialized);
-    QChar *next = text.data();
-    for (const QChar character : raw) {
-        if (isLineBreak(character)) {
-            *next++ = u'\r';
-            *next++ = u'\n';
-        } else {
-            *next++ = character == QChar::Nbsp ? QChar(u' ') : character;
-        }
-    }
-    return text;
+    return withLineBreaks(toPlainText(), u"\r\n");
 }
 
 void TRichEdit::replaceText(const QString &text)
 {
     // Not QTextEdit::setPlainText: that gives the new text the format at the caret, the
     // format of whatever was pasted or typed there last.
-    const QString asStored = withPlainLineBreaks(text);
+    const QString asStored = documentText(text);
     const bool differs = asStored != toPlainText();
-    holdLayoutUntilShown();
     ++m_quiet;
     QTextCursor all(document());
     all.beginEditBlock();
@@ -338,7 +228,7 @@ bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
     const qint64 length = qint64(textLength()) - replaced + inserted.size();
     const qint64 replacedBreaks = text->findBlock(cursor.selectionEnd()).blockNumber() -
                                   text->findBlock(cursor.selectionStart()).blockNumber();
-    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + inserted.count(u'\n');
+    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + lineBreakCount(inserted);
     return length <= MaxLength && lines <= MaxLines;
 }
 
@@ -355,7 +245,7 @@ QString TRichEdit::plainTextOf(const QMimeData *source)
         text = QTextDocumentFragment::fromHtml(html).toPlainText();
     }
     text.remove(QChar::ObjectReplacementCharacter);
-    return withPlainLineBreaks(text);
+    return documentText(text);
 }
 
 void TRichEdit::showBusyUntilIdle()
@@ -429,75 +319,69 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Shift+Enter ends a line as Enter does: Qt would type a line separator, which starts a
+    // line within the paragraph.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, event->text());
+        QTextEdit::keyPressEvent(&enter);
+        event->setAccepted(enter.isAccepted());
+        return;
+    }
     QTextEdit::keyPressEvent(event);
 }
 
 void TRichEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!event->preeditString().isEmpty())
-        m_composed = true;
-    // What an input method composes is typed, when it commits, as a key's text is.
-    if (!isReadOnly() && !event->commitString().isEmpty() &&
-        !fits(withPlainLineBreaks(event->commitString()))) {
-        QApplication::beep();
-        QInputMethodEvent composing(event->preeditString(), event->attributes());
-        QTextEdit::inputMethodEvent(&composing);
-        event->accept();
+    // What an input method composes is typed, when it commits, as a key's text is: refused
+    // past the bounds, its lines ending as the document's do.
+    const QString commit = documentText(event->commitString());
+    const bool refused = !isReadOnly() && !commit.isEmpty() && !fits(commit);
+    if (!refused && commit == event->commitString()) {
+        QTextEdit::inputMethodEvent(event);
         return;
     }
-    QTextEdit::inputMethodEvent(event);
+    QInputMethodEvent typed(event->preeditString(), event->attributes());
+    if (refused)
+        QApplication::beep();
+    else
+        typed.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&typed);
+    event->accept();
 }
 
-void TRichEdit::updateSearchText() const
+const QString &TRichEdit::searchText() const
 {
-    // The whole document in one string, each paragraph mark as U+2029 where it stands, so
-    // that an index is a document position; and the same case-folded, which keeps every
-    // character where it is. A non-breaking space is found as a space. Changes made inside
-    // an edit block are reported when it ends; the length check catches those that change
-    // the length before that.
-    if (m_searchTextValid && m_searchText.size() == textLength())
-        return;
-    m_searchText = document()->toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
-    m_foldedSearchText = caseFolded(m_searchText);
-    m_searchTextValid = true;
+    // The whole document in one string, each paragraph break as U+2029 where it stands, so
+    // that an index is a document position; a non-breaking space is found as a space.
+    // Changes made inside an edit block are reported when it ends; the length check catches
+    // those that change the length before that.
+    if (!m_searchTextValid || m_searchText.size() != textLength()) {
+        m_searchText = document()->toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
+        m_searchTextValid = true;
+    }
+    return m_searchText;
 }
 
 int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes options) const
 {
-    const int end = textLength();
-    if (text.isEmpty() || start < 0 || start > end || length < text.size())
-        return -1;
     // A match lies within one paragraph.
-    if (text.contains(QChar::ParagraphSeparator))
+    if (text.isEmpty() || start < 0 || start > textLength() || length < text.size() ||
+        text.contains(QChar::ParagraphSeparator))
         return -1;
-    updateSearchText();
-    const bool matchCase = options.testFlag(stMatchCase);
-    const QString &haystack = matchCase ? m_searchText : m_foldedSearchText;
-    const QString needle = matchCase ? text : caseFolded(text);
-    // Colouring searches for one word again and again; the matcher's table is made once.
-    if (m_matcher.pattern() != needle)
-        m_matcher.setPattern(needle);
-    const qint64 limit = qMin<qint64>(qint64(start) + length, end);
+    const QString &haystack = searchText();
+    const QStringMatcher matcher(text, options.testFlag(stMatchCase) ? Qt::CaseSensitive
+                                                                     : Qt::CaseInsensitive);
+    const qint64 limit = qMin<qint64>(qint64(start) + length, textLength());
     // After a hit that is not a whole word, the search goes on from the next character, so
     // that a word starting inside or right after the rejected hit is found.
     for (qsizetype from = start;;) {
-        const qsizetype position = m_matcher.indexIn(haystack, from);
+        const qsizetype position = matcher.indexIn(haystack, from);
         if (position < 0 || position + text.size() > limit)
             return -1;
-        if (!options.testFlag(stWholeWord) || isWholeWord(int(position), int(text.size())))
+        if (!options.testFlag(stWholeWord) || isWholeWord(haystack, position, text.size()))
             return int(position);
         from = position + 1;
     }
-}
-
-bool TRichEdit::isWholeWord(int position, int length) const
-{
-    updateSearchText();
-    const QString &text = m_searchText;
-    const auto isWordCharacter = [&text](qsizetype at) {
-        return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
-    };
-    return !isWordCharacter(position - 1) && !isWordCharacter(position + length);
 }
 
 QTextCursor TRichEdit::selection() const
@@ -563,11 +447,8 @@ void TRichEdit::setSelLength(int length)
 
 QString TRichEdit::selText() const
 {
-    QString text = selection().selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::Nbsp, QLatin1Char(' '));
-    return text;
+    return withLineBreaks(selection().selectedText().replace(QChar::Nbsp, QLatin1Char(' ')),
+                          u"\r\n");
 }
 
 void TRichEdit::scrollCaret()
@@ -586,63 +467,19 @@ void TRichEdit::scrollCaret()
 
 int TRichEdit::wordStartLeft(int position) const
 {
-    const int at = qBound(0, position, textLength());
     // PreviousWord, not StartOfWord: StartOfWord stays put on a word's start.
-    if (m_composed)
-        return movedByWord(at, QTextCursor::PreviousWord);
-    // Read off the paragraph's text: the cursor asks the paragraph's layout for the word
-    // breaks, and that layout is made anew after every colouring of the paragraph.
-    if (at == 0)
-        return 0;
-    const QTextBlock block = document()->findBlock(at);
-    const int start = block.position();
-    // From a paragraph's start, the move goes to the end of the one before.
-    if (at == start)
-        return at - 1;
-    const QString text = block.text();
-    int i = at - start;
-    while (i > 0 && text.at(i - 1).isSpace())
-        --i;
-    if (i > 0 && isWordSeparator(text.at(i - 1))) {
-        while (i > 0 && isWordSeparator(text.at(i - 1)))
-            --i;
-    } else {
-        while (i > 0 && !text.at(i - 1).isSpace() && !isWordSeparator(text.at(i - 1)))
-            --i;
-    }
-    return start + i;
+    return movedByWord(position, QTextCursor::PreviousWord);
 }
 
 int TRichEdit::nextWordStart(int position) const
 {
-    const int at = qBound(0, position, textLength());
-    if (m_composed)
-        return movedByWord(at, QTextCursor::NextWord);
-    if (at == textLength())
-        return at;
-    const QTextBlock block = document()->findBlock(at);
-    const QString text = block.text();
-    const int end = int(text.size());
-    int i = at - block.position();
-    // From a paragraph's end, the move goes to the start of the next.
-    if (i == end)
-        return at + 1;
-    if (isWordSeparator(text.at(i))) {
-        while (i < end && isWordSeparator(text.at(i)))
-            ++i;
-    } else {
-        while (i < end && !text.at(i).isSpace() && !isWordSeparator(text.at(i)))
-            ++i;
-    }
-    while (i < end && text.at(i).isSpace())
-        ++i;
-    return block.position() + i;
+    return movedByWord(position, QTextCursor::NextWord);
 }
 
 int TRichEdit::movedByWord(int position, QTextCursor::MoveOperation move) const
 {
     QTextCursor cursor(document());
-    cursor.setPosition(position);
+    cursor.setPosition(qBound(0, position, textLength()));
     cursor.movePosition(move);
     return cursor.position();
 }
@@ -653,38 +490,13 @@ void TRichEdit::setSelAttributes(TColor color, TFontStyles style)
     if (!selected.hasSelection())
         return;
     TFormattingBracket bracket(*this);
-    const QTextCharFormat &attributes = attributesFormat(color, style);
-    // Merging looks the merged format up anew for every piece of text with a format of its
-    // own, paragraph breaks included; a selection in one format needs that only once. Qt's
-    // merge and this give the same format, its properties in the same order. Within one
-    // paragraph the pieces are few, and merging them is as quick as looking at them.
-    const int start = selected.selectionStart();
-    const int end = selected.selectionEnd();
-    const QTextBlock first = document()->findBlock(start);
-    const std::optional<QTextCharFormat> shared =
-        end < first.position() + first.length() ? std::nullopt : sharedFormat(first, start, end);
-    if (shared) {
-        QTextCharFormat merged = *shared;
-        merged.merge(attributes);
-        selected.setCharFormat(merged);
-    } else {
-        selected.mergeCharFormat(attributes);
-    }
-}
-
-const QTextCharFormat &TRichEdit::attributesFormat(TColor color, TFontStyles style)
-{
-    // Colouring asks for the same format for word after word.
-    if (!m_attributes || m_attributes->color != color || m_attributes->style != style)
-        m_attributes = Attributes{color, style, charFormat(color, style)};
-    return m_attributes->format;
+    selected.mergeCharFormat(charFormat(color, style));
 }
 
 void TRichEdit::beginFormatting()
 {
     if (m_formatting++ > 0)
         return;
-    holdLayoutUntilShown();
     m_formatCursor = QTextCursor(document());
     m_formattingJoinsReplacement = m_replaced && document()->isUndoAvailable();
     if (m_formattingJoinsReplacement) {
@@ -720,17 +532,6 @@ void TRichEdit::endFormatting()
     m_selection = QTextCursor();
 }
 
-void TRichEdit::layOutAhead()
-{
-    if (m_shown || wordWrap())
-        return;
-    applyWordWrap();
-    // Unwrapped, the layout does not depend on the editor's size: the showing keeps it.
-    if (document()->pageSize().isNull())
-        setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
-    document()->documentLayout()->documentSize();
-}
-
 void TRichEdit::beginUpdate()
 {
     if (m_updating++ == 0)
@@ -745,36 +546,13 @@ void TRichEdit::endUpdate()
     emit changed();
 }
 
-void TRichEdit::holdLayoutUntilShown()
-{
-    // A QTextEdit starts with a null page size, which keeps its document from being laid
-    // out until the first resize of a shown editor gives it one; setting the wrap mode
-    // gives it a page size at once. An editor filled and coloured while hidden would lay
-    // out the whole text after every step, only to lay it out once more when shown.
-    if (!m_shown && !document()->pageSize().isNull())
-        document()->setPageSize(QSizeF(0, 0));
-}
-
-void TRichEdit::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        holdLayoutUntilShown();
-    QTextEdit::changeEvent(event);
-}
-
 void TRichEdit::showEvent(QShowEvent *event)
 {
-    if (!m_shown) {
-        m_shown = true;
+    if (m_pendingWordWrap) {
         applyWordWrap();
-        // The resize that Qt sends with the first showing has given the document its page
-        // size by now, unless that resize was delivered while the editor was still hidden.
-        if (document()->pageSize().isNull())
-            setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
-        // Qt lays a new page out lazily, and hit tests on such a half-done layout find the
-        // wrong lines; asking for the document's size finishes the layout at once, as it
-        // stood before when the text was laid out at creation.
-        document()->documentLayout()->documentSize();
+        // The new mode has Qt lay the text out anew, lazily, and hit tests on a half-done
+        // layout find the wrong lines; asking for the document's size finishes it.
+        document()->size();
     }
     QTextEdit::showEvent(event);
 }

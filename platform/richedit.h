@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QFlags>
-#include <QStringMatcher>
 #include <QTextCharFormat>
 #include <QTextEdit>
 
@@ -39,7 +38,7 @@ public:
     void setHideSelection(bool hide);
 
     bool wordWrap() const;
-    // Takes effect when the editor is first shown, and at once after that.
+    // Takes effect when the editor is shown.
     void setWordWrap(bool wrap);
 
     // The most the editor holds. A paste, drop or key that would take the text past either
@@ -65,7 +64,6 @@ public:
     // The first occurrence at or after `start` that lies wholly within
     // `length` characters from there, or -1.
     int findText(const QString &text, int start, int length, TSearchTypes options) const;
-    bool isWholeWord(int position, int length) const;
 
     int selStart() const;
     // Empties the selection at `start`; the view does not move.
@@ -93,10 +91,6 @@ public:
     void beginFormatting();
     void endFormatting();
 
-    // Lays the text out ahead, as the first showing would while the user waits. Only when
-    // the lines do not wrap: wrapped lines wait for the width the showing gives the editor.
-    void layOutAhead();
-
     // Stops repainting until endUpdate, which announces a change.
     void beginUpdate();
     void endUpdate();
@@ -120,7 +114,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -133,9 +126,9 @@ private:
     // of its HTML without images and other embedded objects.
     QString plainTextOf(const QMimeData *source);
     void showBusyUntilIdle();
-    void holdLayoutUntilShown();
     void applyWordWrap();
-    void updateSearchText() const;
+    // The text that findText searches.
+    const QString &searchText() const;
     QTextCursor selection() const;
     // The selection to change. While colouring, it is taken out of m_selection, where select
     // puts it back: a copy changed is one more cursor for the document to keep up to date.
@@ -143,7 +136,6 @@ private:
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
     int movedByWord(int position, QTextCursor::MoveOperation move) const;
-    const QTextCharFormat &attributesFormat(TColor color, TFontStyles style);
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -158,28 +150,14 @@ private:
     QTextCursor m_selection;
     bool m_scrollAfterFormatting = false;
     bool m_hideSelection = true;
-    // As set through the property; until then the wrap mode stands as it is.
-    std::optional<bool> m_wordWrap;
-    bool m_shown = false;
-    // Whether an input method has shown text that it composes in the editor. Qt's word moves
-    // take that text as part of its paragraph; from then on they are left to Qt.
-    bool m_composed = false;
+    // Set through the property, not yet applied.
+    std::optional<bool> m_pendingWordWrap;
     int m_formatting = 0;
     int m_quiet = 0;
     int m_updating = 0;
-    // The text that findText searches, kept until the text changes.
+    // Kept until the text changes.
     mutable QString m_searchText;
-    mutable QString m_foldedSearchText;
     mutable bool m_searchTextValid = false;
-    mutable QStringMatcher m_matcher;
-    struct Attributes
-    {
-        TColor color;
-        TFontStyles style;
-        QTextCharFormat format;
-    };
-    // The format last asked for by setSelAttributes.
-    std::optional<Attributes> m_attributes;
 };
 
 // Keeps a colouring bracket open for its own lifetime.

@@ -4,6 +4,8 @@
 
 #include "platform/singlelinepaste.h"
 
+#include "platform/linebreaks.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,17 +18,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-// The length of the text's first line, or -1 when the text is one line.
-qsizetype firstLineLength(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return i;
-    }
-    return -1;
-}
 
 // Qt names the standard menu's paste command only by its text, in the language of Qt's
 // translation, followed by its keys where the desktop shows keys in menus.
@@ -79,7 +70,8 @@ private:
     bool pasteFirstLine(QClipboard::Mode mode)
     {
         const QString text = QGuiApplication::clipboard()->text(mode);
-        const qsizetype length = firstLineLength(text);
+        // The first line ends at the first break; a text of one line has none.
+        const qsizetype length = nextLineBreak(text);
         if (length < 0)
             return false;
         if (mode == QClipboard::Selection)
@@ -115,7 +107,7 @@ private:
     {
         const QMimeData *data = event->mimeData();
         const QString text = data ? data->text() : QString();
-        const qsizetype length = firstLineLength(text);
+        const qsizetype length = nextLineBreak(text);
         if (length < 0)
             return false;
         QMimeData firstLine;

@@ -8,14 +8,14 @@
 #include "viewer/form2.h"
 #include "viewerfixture.h"
 
-#include <QAction>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace {
 
@@ -24,6 +24,17 @@ bool laidOut(TRichEdit *re)
 {
     const QTextLayout *layout = re->document()->lastBlock().layout();
     return layout && layout->lineCount() > 0;
+}
+
+// Returns once everything queued by now has run, and the zero timers it started: the
+// program has had a moment to itself, as after its converter window came up.
+void settle()
+{
+    bool settled = false;
+    QMetaObject::invokeMethod(
+        qApp, [&settled] { QTimer::singleShot(0, qApp, [&settled] { settled = true; }); },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(settled);
 }
 
 // Everything the user sees of the opened viewer, and what the next step acts on.
@@ -62,22 +73,6 @@ ViewerState viewerState()
     return state;
 }
 
-// Records, at each paint of the converter window, whether the listing was laid out.
-class ConverterPaints : public QObject
-{
-public:
-    ConverterPaints() { Form1->installEventFilter(this); }
-    QList<bool> listingLaidOut;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == Form1 && event->type() == QEvent::Paint)
-            listingLaidOut.append(laidOut(editor()));
-        return false;
-    }
-};
-
 } // namespace
 
 class tst_FirstOpening : public QObject
@@ -87,11 +82,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void listingIsLaidOutOnceTheConverterWindowIsPainted();
-    void openedAfterThePreparationItLooksAsWithout();
-    void pressBeforeThePreparationStaysAsItWas();
-    void preparationChangesNothingInTheEditor();
-    void openedAgainAfterTheNextPreparationItLooksAsBefore();
+    void openedItIsLaidOutToTheLastLine();
+    void openedAtOnceItLooksAsOpenedOnceIdle();
+    void openedAgainItKeepsTheEditsWithTheCaretAtTheStart();
 
 private:
     void compare(const ViewerState &actual, const ViewerState &expected);
@@ -129,49 +122,51 @@ void tst_FirstOpening::compare(const ViewerState &actual, const ViewerState &exp
     QVERIFY(actual.picture == expected.picture);
 }
 
-void tst_FirstOpening::listingIsLaidOutOnceTheConverterWindowIsPainted()
+void tst_FirstOpening::openedItIsLaidOutToTheLastLine()
 {
-    ConverterPaints paints;
-    QTest::qWait(20);
-    QVERIFY(!laidOut(editor()));
-
     Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(laidOut(editor()));
-    QVERIFY(!paints.listingLaidOut.isEmpty());
-    QCOMPARE(paints.listingLaidOut.first(), false);
-    QVERIFY(!Form2->isVisible());
+    showViewer();
+    // Hit tests and the scroll range need the whole layout from the first moment on.
+    TRichEdit *re = editor();
+    QVERIFY(laidOut(re));
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const int downRange = re->verticalScrollBar()->maximum();
+    QVERIFY(downRange > 0);
+    re->document()->documentLayout()->documentSize();
+    QCOMPARE(re->verticalScrollBar()->maximum(), downRange);
+
+    re->verticalScrollBar()->setValue(downRange);
+    QCOMPARE(re->cursorForPosition(QPoint(2, re->viewport()->height() - 2)).block(),
+             re->document()->lastBlock());
 }
 
-void tst_FirstOpening::openedAfterThePreparationItLooksAsWithout()
+void tst_FirstOpening::openedAtOnceItLooksAsOpenedOnceIdle()
 {
     // Pressed at once, before the program has had a moment to itself.
     Form1->show();
-    QVERIFY(!laidOut(editor()));
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    const ViewerState without = viewerState();
-    QCOMPARE(without.selStart, 0);
-    QCOMPARE(without.down, 0);
-    QCOMPARE(without.focus, QStringLiteral("re"));
+    const ViewerState atOnce = viewerState();
+    QCOMPARE(atOnce.selStart, 0);
+    QCOMPARE(atOnce.down, 0);
+    QCOMPARE(atOnce.focus, QStringLiteral("re"));
 
     cleanup();
     init();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(laidOut(editor()));
+    settle();
     QVERIFY(!Form2->isVisible());
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    compare(viewerState(), without);
+    compare(viewerState(), atOnce);
 }
 
-void tst_FirstOpening::pressBeforeThePreparationStaysAsItWas()
+void tst_FirstOpening::openedAgainItKeepsTheEditsWithTheCaretAtTheStart()
 {
     Form1->show();
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(editor(), Qt::Key_PageDown);
     QTest::keyClick(editor(), Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClick(editor(), Qt::Key_X);
@@ -180,94 +175,18 @@ void tst_FirstOpening::pressBeforeThePreparationStaysAsItWas()
     QVERIFY(typed.undo);
     QVERIFY(typed.restore);
 
-    // The converter window has long been painted by now, and the program idle. A window
-    // manager may have framed the viewer meanwhile, which changes its size, not its text.
-    QTest::qWait(50);
-    const ViewerState idle = viewerState();
-    QCOMPARE(idle.text, typed.text);
-    QCOMPARE(idle.selStart, typed.selStart);
-    QCOMPARE(idle.selLength, typed.selLength);
-    QCOMPARE(idle.down, typed.down);
-    QCOMPARE(idle.undo, typed.undo);
-    QCOMPARE(idle.copyCaption, typed.copyCaption);
-    QCOMPARE(idle.focus, typed.focus);
-
-    // A preparation that comes too late finds the viewer open and leaves it as it is.
-    Form2->prepareShowing();
-    QTest::qWait(20);
-    compare(viewerState(), idle);
-
-    // Closed and opened again: as it is after every closing.
     QVERIFY(Form2->close());
-    Form2->prepareShowing();
-    QTest::qWait(20);
-    showViewer();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    const ViewerState reopened = viewerState();
-    QCOMPARE(reopened.text, idle.text);
-    QCOMPARE(reopened.selStart, 0);
-    QCOMPARE(reopened.selLength, 0);
-    QCOMPARE(reopened.down, 0);
-    QVERIFY(reopened.undo);
-    QVERIFY(reopened.restore);
-}
-
-void tst_FirstOpening::preparationChangesNothingInTheEditor()
-{
-    TRichEdit *re = editor();
-    // An edit in code, undoable, then a selection: the hidden editor at its busiest.
-    QTextCursor(re->document()).insertText(QStringLiteral("{ } "));
-    re->setSelStart(9);
-    re->setSelLength(12);
-    const QString text = re->toPlainText();
-    const bool restore = viewerButton("Button2")->isEnabled();
-    QVERIFY(restore);
-    QVERIFY(re->document()->isUndoAvailable());
-    const int revision = re->document()->revision();
-    QSignalSpy changes(re, &TRichEdit::changed);
-    QSignalSpy contents(re->document(), &QTextDocument::contentsChange);
-
-    Form2->prepareShowing();
-    QVERIFY(laidOut(re));
-    QCOMPARE(re->toPlainText(), text);
-    QCOMPARE(re->selStart(), 9);
-    QCOMPARE(re->selLength(), 12);
-    QCOMPARE(re->document()->revision(), revision);
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(contents.count(), 0);
-    QCOMPARE(viewerButton("Button2")->isEnabled(), restore);
-    QVERIFY(!Form2->isVisible());
-
-    re->undo();
-    QCOMPARE(re->toPlainText(), text.mid(4));
-}
-
-void tst_FirstOpening::openedAgainAfterTheNextPreparationItLooksAsBefore()
-{
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(laidOut(editor()));
-    showViewer();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QTest::keyClick(editor(), Qt::Key_PageDown);
-    QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
-    const ViewerState first = viewerState();
-    QVERIFY(first.down > 0);
-
-    // The close takes the native window; the preparation that follows makes the next one,
-    // unseen.
-    QVERIFY(Form2->close());
-    QTRY_VERIFY(Form2->windowHandle() && Form2->windowHandle()->handle());
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(!Form2->windowHandle()->isVisible());
-    QVERIFY(!Form2->windowHandle()->isExposed());
-
-    // Opened again as after every closing: the caret at the start, scrolled to the top.
+    settle();
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     const ViewerState again = viewerState();
+    QCOMPARE(again.text, typed.text);
     QCOMPARE(again.selStart, 0);
+    QCOMPARE(again.selLength, 0);
     QCOMPARE(again.down, 0);
+    QCOMPARE(again.downRange, typed.downRange);
+    QVERIFY(again.undo);
+    QVERIFY(again.restore);
 }
 
 int main(int argc, char **argv)

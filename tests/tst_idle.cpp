@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -40,6 +41,17 @@ private:
     std::function<void()> m_onPaint;
 };
 
+// Returns once everything queued by now has run, and the zero timers it started: work that a
+// paint so far has set going has run by then.
+void settle()
+{
+    bool settled = false;
+    QMetaObject::invokeMethod(
+        qApp, [&settled] { QTimer::singleShot(0, qApp, [&settled] { settled = true; }); },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(settled);
+}
+
 } // namespace
 
 class tst_Idle : public QObject
@@ -66,7 +78,7 @@ void tst_Idle::runsOnceAfterTheWindowsFirstPaint()
         labelPaintsAtRun = labelPaints;
     });
 
-    QTest::qWait(20);
+    settle();
     QCOMPARE(runs, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -74,11 +86,11 @@ void tst_Idle::runsOnceAfterTheWindowsFirstPaint()
     // The whole window was painted, its controls too.
     QVERIFY(labelPaintsAtRun > 0);
 
-    window.repaint();
     window.hide();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    window.repaint();
+    settle();
     QCOMPARE(runs, 1);
 }
 
@@ -117,7 +129,7 @@ void tst_Idle::nothingRunsWhenTheContextGoesFirst()
     QPaintEvent paint(QRect(0, 0, 10, 10));
     QCoreApplication::sendEvent(&window, &paint);
     context.reset();
-    QTest::qWait(20);
+    settle();
     QCOMPARE(runs, 0);
 }
 
@@ -132,7 +144,8 @@ void tst_Idle::nothingRunsWhenTheWindowGoesUnpainted()
     QWidget other;
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
-    QTest::qWait(20);
+    other.repaint();
+    settle();
     QCOMPARE(runs, 0);
 }
 

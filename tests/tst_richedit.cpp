@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTextTable>
 
 namespace {
 
@@ -46,43 +45,6 @@ QList<QTextFormat> allFormats(const QTextDocument &document)
         }
     }
     return result;
-}
-
-// Each piece of text with a format of its own: where it starts, how long it is, its format.
-QList<std::tuple<int, int, QTextFormat>> formatPieces(const QTextDocument &document)
-{
-    QList<std::tuple<int, int, QTextFormat>> pieces;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece) {
-            const QTextFragment fragment = piece.fragment();
-            pieces.append({fragment.position(), fragment.length(), fragment.charFormat()});
-        }
-    }
-    return pieces;
-}
-
-// Where Qt's own cursor goes from `position` by one word move.
-int movedByWord(const TRichEdit &editor, int position, QTextCursor::MoveOperation move)
-{
-    QTextCursor cursor(editor.document());
-    cursor.setPosition(qBound(0, position, editor.textLength()));
-    cursor.movePosition(move);
-    return cursor.position();
-}
-
-// The editor's word breaks against Qt's cursor moves at every position from `first` to
-// `last`.
-void verifyWordBreaksAreThoseOfQtsCursor(const TRichEdit &editor, int first, int last)
-{
-    for (int position = first; position <= last; ++position) {
-        const QByteArray where = QByteArray::number(position);
-        QVERIFY2(editor.wordStartLeft(position) ==
-                     movedByWord(editor, position, QTextCursor::PreviousWord),
-                 where);
-        QVERIFY2(editor.nextWordStart(position) ==
-                     movedByWord(editor, position, QTextCursor::NextWord),
-                 where);
-    }
 }
 
 QString shippedListing()
@@ -135,12 +97,7 @@ private slots:
     void colouringTheSelectionAloneDoesNotScroll();
     void wordBreaks_data();
     void wordBreaks();
-    void wordBreaksAreThoseOfQtsCursor_data();
-    void wordBreaksAreThoseOfQtsCursor();
-    void wordBreaksSeeTextBeingComposed();
     void attributesSetAllFourStylesTogether();
-    void attributesLookAsQtsMergeMakesThem_data();
-    void attributesLookAsQtsMergeMakesThem();
     void colouringStaysOutOfTheUndoHistory();
     void colouringAnnouncesNoChangeButTypingDoes();
     void updateBracketStopsRepaintingAndAnnouncesAtItsEnd();
@@ -251,6 +208,9 @@ void tst_RichEdit::findText_data()
                                     << "or" << 0 << 8 << none << 1;
     QTest::newRow("whole word") << "Form1 or"
                                 << "or" << 0 << 8 << TSearchTypes(stWholeWord) << 6;
+    QTest::newRow("whole word not before a digit")
+        << "Unit1 unit"
+        << "unit" << 0 << 10 << TSearchTypes(stWholeWord) << 6;
     QTest::newRow("whole word not inside downto")
         << "downto"
         << "do" << 0 << 6 << TSearchTypes(stWholeWord) << -1;
@@ -444,56 +404,6 @@ void tst_RichEdit::wordBreaks()
     QCOMPARE(editor.nextWordStart(position), right);
 }
 
-void tst_RichEdit::wordBreaksAreThoseOfQtsCursor_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("the shipped listing") << shippedListing();
-    QTest::newRow("runs of punctuation")
-        << QStringLiteral("a:=b+c; (x)[y]{z} <>!?@#$%&^*'\"`~|\\/,. -x- a.b");
-    QTest::newRow("blanks of every kind")
-        << QStringLiteral("a\tb\u00a0c \u2000d\u3000e\u2028f\u1680g  \t h\u200bi");
-    QTest::newRow("blanks at the ends of lines") << QStringLiteral("  x  \n\n  \n y\t\n");
-    QTest::newRow("letters beyond ASCII")
-        << QStringLiteral("Größe Ärger e\u0301t\u00e9 \u65e5\u672c\u8a9e "
-                          "\u0645\u0631\u062d\u0628\u0627 \u05e9\u05dc\u05d5\u05dd");
-    QTest::newRow("characters outside the BMP")
-        << QStringLiteral("a\U0001F600b \U0001D400.\U0001D401 \U0001F600");
-    QTest::newRow("objects and fullwidth punctuation")
-        << QStringLiteral("a\ufffcb \uff0e\uff1b c\u00b7d\u2013e");
-    QTest::newRow("empty") << QString();
-}
-
-void tst_RichEdit::wordBreaksAreThoseOfQtsCursor()
-{
-    QFETCH(QString, text);
-    TRichEdit editor;
-    // Straight into the document, so that a line separator stays one.
-    QTextCursor(editor.document()).insertText(text);
-    verifyWordBreaksAreThoseOfQtsCursor(editor, -1, editor.textLength() + 1);
-}
-
-void tst_RichEdit::wordBreaksSeeTextBeingComposed()
-{
-    TRichEdit editor;
-    editor.setLinesText(QStringLiteral("alpha beta;gamma\r\ndelta"));
-    const auto breaks = [&editor] {
-        QList<int> found;
-        for (int position = 0; position <= editor.textLength(); ++position)
-            found << movedByWord(editor, position, QTextCursor::PreviousWord)
-                  << movedByWord(editor, position, QTextCursor::NextWord);
-        return found;
-    };
-    const QList<int> plain = breaks();
-    editor.setSelStart(8);
-    editor.setTextCursor(editor.textCursor());
-    QInputMethodEvent composing(QStringLiteral("x.y z"), {});
-    QCoreApplication::sendEvent(&editor, &composing);
-    QCOMPARE(editor.textLength(), 22);
-    // Qt's moves read the composed text as part of the paragraph.
-    QVERIFY(breaks() != plain);
-    verifyWordBreaksAreThoseOfQtsCursor(editor, 0, editor.textLength());
-}
-
 void tst_RichEdit::attributesSetAllFourStylesTogether()
 {
     TRichEdit editor;
@@ -514,104 +424,6 @@ void tst_RichEdit::attributesSetAllFourStylesTogether()
     QCOMPARE(beta.foreground().color(), QColor(0x00, 0x40, 0xA0));
     QCOMPARE(beta.fontWeight(), int(QFont::Bold));
     QVERIFY(!beta.fontItalic() && !beta.fontUnderline() && !beta.fontStrikeOut());
-}
-
-void tst_RichEdit::attributesLookAsQtsMergeMakesThem_data()
-{
-    // How the text looks before: its lines, then formats given to stretches of it, an image
-    // or a table put in. A length of -1 reaches to the end.
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("replaced");
-
-    const QString lines = QStringLiteral("begin\r\n  x := 1;\r\n\r\n  y := 2;\r\nend.");
-    QTest::newRow("a loaded text whole") << lines << "" << 0 << -1 << false;
-    QTest::newRow("from inside a line to inside another") << lines << "" << 3 << 20 << false;
-    QTest::newRow("within one line") << lines << "" << 9 << 6 << false;
-    QTest::newRow("over stretches formatted before")
-        << lines << "bold 2 4, blue 9 12" << 0 << -1 << false;
-    QTest::newRow("over text in a format of its own")
-        << lines << "family 0 31, struck 0 31" << 0 << -1 << false;
-    QTest::newRow("a line break formatted apart") << lines << "bold 5 1" << 0 << -1 << false;
-    QTest::newRow("over an image") << lines << "image 12" << 0 << -1 << false;
-    QTest::newRow("over a table") << lines << "table 12" << 0 << -1 << false;
-    QTest::newRow("a replaced text whole") << lines << "" << 0 << -1 << true;
-    QTest::newRow("the shipped listing whole") << shippedListing() << "" << 0 << -1 << false;
-}
-
-void tst_RichEdit::attributesLookAsQtsMergeMakesThem()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, before);
-    QFETCH(int, start);
-    QFETCH(int, length);
-    QFETCH(bool, replaced);
-
-    TRichEdit editor;
-    TRichEdit reference;
-    for (TRichEdit *each : {&editor, &reference}) {
-        each->setLinesText(QStringLiteral("x"));
-        if (replaced)
-            each->replaceLinesText(text);
-        else
-            each->setLinesText(text);
-        for (const QString &step : before.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-            const QStringList words = step.split(u' ');
-            QTextCursor cursor(each->document());
-            cursor.setPosition(words.at(1).toInt());
-            if (words.at(0) == QLatin1String("image")) {
-                cursor.insertImage(QStringLiteral(":/no/such/image.png"));
-                continue;
-            }
-            if (words.at(0) == QLatin1String("table")) {
-                cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("t");
-                continue;
-            }
-            cursor.setPosition(words.at(1).toInt() + words.at(2).toInt(), QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            if (words.at(0) == QLatin1String("bold"))
-                format.setFontWeight(QFont::Bold);
-            if (words.at(0) == QLatin1String("blue"))
-                format.setForeground(QColor(0, 0, 0xA0));
-            if (words.at(0) == QLatin1String("family"))
-                format.setFontFamilies({QStringLiteral("Serif")});
-            if (words.at(0) == QLatin1String("struck"))
-                format.setFontStrikeOut(true);
-            cursor.mergeCharFormat(format);
-        }
-    }
-    if (length < 0)
-        length = editor.textLength() - start;
-    QCOMPARE(formatPieces(*editor.document()), formatPieces(*reference.document()));
-
-    {
-        TFormattingBracket bracket(editor);
-        editor.setSelStart(start);
-        editor.setSelLength(length);
-        editor.setSelAttributes(0x000040, {});
-    }
-    {
-        TFormattingBracket bracket(reference);
-        QTextCursor cursor(reference.document());
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(listingFormat());
-        reference.setSelStart(start);
-        reference.setSelLength(length);
-    }
-    QCOMPARE(allFormats(*editor.document()), allFormats(*reference.document()));
-    QCOMPARE(formatPieces(*editor.document()), formatPieces(*reference.document()));
-    if (replaced) {
-        editor.undo();
-        reference.undo();
-        QCOMPARE(formatPieces(*editor.document()), formatPieces(*reference.document()));
-        editor.redo();
-        reference.redo();
-        QCOMPARE(allFormats(*editor.document()), allFormats(*reference.document()));
-        QCOMPARE(formatPieces(*editor.document()), formatPieces(*reference.document()));
-    }
 }
 
 void tst_RichEdit::colouringStaysOutOfTheUndoHistory()

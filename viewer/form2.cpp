@@ -9,7 +9,7 @@
 #include "platform/finddialog.h"
 #include "platform/focus.h"
 #include "platform/fonts.h"
-#include "platform/idle.h"
+#include "platform/linebreaks.h"
 #include "platform/messagebox.h"
 #include "platform/shortcuts.h"
 #include "viewer/highlighter.h"
@@ -23,7 +23,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QShowEvent>
-#include <QTimer>
 
 TForm2 *Form2 = nullptr;
 int SearchPos = 0;
@@ -41,28 +40,16 @@ QString shippedListing()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromLatin1(file.readAll());
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+    while (!text.isEmpty() && isLineBreak(text.back()))
         text.chop(1);
     return text;
 }
 
-// Lines end at CR, LF or CR LF; a break at the very end starts no new line. Split by hand:
-// a regular expression here was the only one at start-up, and paging in the expression
-// engine cost the hidden viewer a third of a megabyte of resident memory.
-QStringList splitLines(const QString &text)
+// The lines of the text; a break at the very end starts no new line.
+QStringList listingLines(const QString &text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.append(text.mid(start));
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    QStringList lines = splitLines(text);
+    if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
@@ -139,21 +126,12 @@ void TForm2::FormCreate(QObject *Sender)
     Q_UNUSED(Sender);
     if (const QWidget *mainForm = TApplication::instance()->MainForm())
         setWindowTitle(mainForm->windowTitle());
-    SavedListing = splitLines(ui->re->linesText());
+    SavedListing = listingLines(ui->re->linesText());
     ui->re->move(20, 20);
     ui->Button1->move(ui->re->x(), ui->Button1->y());
     ui->re->setInsertAttributes(ListingTextColor, {});
     HighlightListing(ui->re);
     ui->Button2->setEnabled(false);
-}
-
-void TForm2::prepareShowing()
-{
-    if (isVisible())
-        return;
-    // The layout first: drawing lays out what is not laid out yet, in the wrap mode it finds.
-    ui->re->layOutAhead();
-    drawAhead(this);
 }
 
 void TForm2::FormResize(QObject *Sender)
@@ -322,9 +300,6 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::closeEvent(QCloseEvent *event)
 {
     FormClose(this);
-    // Accepted: the window hides and lives on. Qt takes its native window with the close;
-    // the next showing finds a new one made once the program is idle again.
+    // Accepted: the window hides and lives on.
     TForm::closeEvent(event);
-    if (event->isAccepted())
-        QTimer::singleShot(0, this, [this] { prepareShowing(); });
 }

@@ -40,10 +40,6 @@ public:
     void FindDialog1Find(QObject *Sender);
     void FindDialog1Close(QObject *Sender);
 
-    // Does ahead, while the window is hidden, what its next showing would do while the
-    // user waits: its first, and each after a close, which takes its native window.
-    void prepareShowing();
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
