@@ -38,8 +38,7 @@ public:
         handle->installEventFilter(this);
         m_waiting = true;
         // A window about to be shown is placed as its native window is shown:
-        // until then, showing it sets the native window's place from the
-        // widget's.
+        // showing it sets the native window's place from the widget's first.
         if (handle->isVisible())
             apply(expectedFrame());
     }
@@ -56,24 +55,14 @@ protected:
         QWindow *handle = m_window->windowHandle();
         if (!m_waiting || watched != handle)
             return false;
-        switch (event->type()) {
-        case QEvent::Show:
+        if (event->type() == QEvent::Show) {
             apply(expectedFrame());
-            break;
-        case QEvent::Hide:
-            m_waiting = false;
-            break;
-        case QEvent::Expose:
+        } else if (event->type() == QEvent::Expose && handle->windowStates() == Qt::WindowNoState) {
             // A maximised or minimised window has the frame of that state.
-            if (handle->windowStates() != Qt::WindowNoState)
-                break;
             if (const QMargins frame = handle->frameMargins(); frame != m_frame)
                 apply(frame);
             else
                 m_waiting = false;
-            break;
-        default:
-            break;
         }
         return false;
     }
