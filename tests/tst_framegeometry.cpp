@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -26,6 +27,8 @@ private slots:
     void boundsAreTheFrame_data();
     void boundsAreTheFrame();
     void aNewerPlacementWins();
+    void aWindowIsFirstSeenWherePlaced_data();
+    void aWindowIsFirstSeenWherePlaced();
     void centringUsesTheFrameSize();
     void minimumFrameSizeHoldsForTheFrame();
     void messageBoxIsCentredOnTheScreenByItsFrame();
@@ -46,6 +49,22 @@ void deliverPendingEvents()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
 }
+
+// The frame a window has when it is first exposed: where the user first sees
+// it.
+class FirstExposure : public QObject
+{
+public:
+    QRect frame;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && frame.isNull())
+            frame = static_cast<QWindow *>(watched)->frameGeometry();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -116,6 +135,44 @@ void tst_FrameGeometry::aNewerPlacementWins()
     deliverPendingEvents();
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(70, 80));
     QCOMPARE(window.size(), QSize(300, 200));
+}
+
+void tst_FrameGeometry::aWindowIsFirstSeenWherePlaced_data()
+{
+    QTest::addColumn<QString>("placement");
+    QTest::newRow("corner") << "corner";
+    QTest::newRow("bounds") << "bounds";
+    QTest::newRow("centre") << "centre";
+}
+
+// Placed before it is shown, a dialog is not first seen where Qt would put it
+// (over its parent) and then moved.
+void tst_FrameGeometry::aWindowIsFirstSeenWherePlaced()
+{
+    QFETCH(QString, placement);
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QDialog dialog(&parent);
+    dialog.resize(200, 100);
+    QRect placed(30, 40, 220, 130);
+    if (placement == QLatin1String("corner")) {
+        placeFrame(&dialog, placed.topLeft());
+        placed.setSize(dialog.size().grownBy(dialog.windowHandle()->frameMargins()));
+    } else if (placement == QLatin1String("bounds")) {
+        setFrameBounds(&dialog, placed);
+    } else {
+        centreFrameOnScreen(&dialog);
+        placed.setSize(dialog.size().grownBy(dialog.windowHandle()->frameMargins()));
+        placed.moveTopLeft(centredCorner(screenArea(), placed.size()));
+    }
+    // Installed after the placement's own, it hears of each event first.
+    FirstExposure first;
+    dialog.windowHandle()->installEventFilter(&first);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(first.frame, placed);
 }
 
 void tst_FrameGeometry::centringUsesTheFrameSize()
