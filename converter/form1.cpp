@@ -136,11 +136,8 @@ void TForm1::Button1Click(QObject *Sender)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    const int width = 700;
-    const int height = 500;
-    setFrameBounds(Form2, QRect(area.x() + (area.width() - width) / 2,
-                                area.y() + (area.height() - height) / 2, width, height));
+    const QSize size(700, 500);
+    setFrameBounds(Form2, QRect(centredCorner(screen->geometry(), size), size));
 }
 
 void TForm1::Addi(bool b, qint32 i)

@@ -25,8 +25,7 @@ void TForm::setMinimumFrameSize(const QSize &outer)
         return;
     m_minimumFrameSize = outer;
     // The client minimum is the outer one less the frame; until the window
-    // manager has framed the window, and where there is no frame, the two
-    // are the same.
+    // has been placed, and where there is no frame, the two are the same.
     keepMinimumFrameSize(this, outer);
 }
 

@@ -11,13 +11,27 @@
 
 namespace {
 
+// Qt would centre the client area, guessing the frame from other windows.
+class ScreenCentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The box settles its size while it is being shown, before the window
+    // system maps it.
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        centreFrameOnScreen(this);
+    }
+};
+
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    ScreenCentredBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    // Qt would centre the client area, guessing the frame from other windows.
-    centreFrameOnScreenWhenShown(&box);
     box.exec();
 }
 

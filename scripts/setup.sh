@@ -8,7 +8,7 @@
 bitrava_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages to build and start Bitrava.
-bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev
+bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
                         fonts-dejavu-core fonts-liberation fonts-inter qt6-translations-l10n)
 
 as_root() {

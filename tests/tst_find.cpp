@@ -121,11 +121,11 @@ void tst_Find::searchButtonPlacesTheDialogBesideTheEditor()
     const QRect re = editor()->geometry();
     const QPoint corner(re.x() + re.width() + window.x() - 380,
                         window.y() + window.height() - Form2->height());
-    QCOMPARE(dialog()->frameGeometry().topLeft(), corner);
+    QTRY_COMPARE(dialog()->frameGeometry().topLeft(), corner);
     QCOMPARE(corner.x(), window.x() + Form2->width() - 400);
 
     dialog()->setPosition(QPoint(30, 40));
-    QCOMPARE(dialog()->frameGeometry().topLeft(), QPoint(30, 40));
+    QTRY_COMPARE(dialog()->frameGeometry().topLeft(), QPoint(30, 40));
 }
 
 void tst_Find::aPastedFindTextKeepsItsFirstLine()
@@ -353,7 +353,7 @@ void tst_Find::ctrlFOpensTheDialogAsSuchenDoes()
     QVERIFY(dialog() && dialog()->isVisible());
     QVERIFY(!viewerButton("Button3")->isEnabled());
     const QRect window = Form2->frameGeometry();
-    QCOMPARE(
+    QTRY_COMPARE(
         dialog()->frameGeometry().topLeft(),
         QPoint(window.x() + Form2->width() - 400, window.y() + window.height() - Form2->height()));
 

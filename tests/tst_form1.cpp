@@ -483,15 +483,14 @@ void tst_Form1::sourceButtonCentresTheViewer()
         else if (disturbance == QLatin1String("close"))
             Form2->close();
         QTRY_VERIFY(Form2->frameGeometry().topLeft() != expectedCorner ||
-                    Form2->size() != QSize(700, 500) || Form2->windowState() != Qt::WindowNoState ||
-                    !Form2->isVisible());
+                    Form2->frameGeometry().size() != QSize(700, 500) ||
+                    Form2->windowState() != Qt::WindowNoState || !Form2->isVisible());
     }
 
     QTest::mouseClick(sourceButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     QTRY_COMPARE(Form2->windowState(), Qt::WindowNoState);
-    QCOMPARE(Form2->frameGeometry().topLeft(), expectedCorner);
-    QCOMPARE(Form2->size(), QSize(700, 500));
+    QTRY_COMPARE(Form2->frameGeometry(), QRect(expectedCorner, QSize(700, 500)));
     QVERIFY(Form1->isVisible());
     VERIFY_CONSISTENT();
 }

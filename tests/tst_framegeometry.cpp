@@ -4,61 +4,69 @@
 
 #include "platform/form.h"
 #include "platform/framegeometry.h"
+#include "platform/messagebox.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
-#include <memory>
-
+// The offscreen platform puts a frame of 2 pixels on each side of every
+// top-level window as soon as the window has a native window, and places
+// windows where it is asked to at once.
 class tst_FrameGeometry : public QObject
 {
     Q_OBJECT
 private slots:
-    void clientGeometryLeavesTheFrameOutside_data();
-    void clientGeometryLeavesTheFrameOutside();
     void centredCornerDropsTheOddPixel_data();
     void centredCornerDropsTheOddPixel();
-    void boundsPutTheFrameCornerAtThePoint_data();
-    void boundsPutTheFrameCornerAtThePoint();
+    void boundsAreTheFrame_data();
+    void boundsAreTheFrame();
     void aNewerPlacementWins();
+    void aWindowIsFirstSeenWherePlaced_data();
+    void aWindowIsFirstSeenWherePlaced();
     void centringUsesTheFrameSize();
-    void minimumFrameSizeHoldsWithoutAFrame();
-    void messageBoxIsCentredOnTheScreen();
-    void aWindowNeverFramedTakesTheFrameOfItsType();
+    void minimumFrameSizeHoldsForTheFrame();
+    void messageBoxIsCentredOnTheScreenByItsFrame();
 };
 
-void tst_FrameGeometry::clientGeometryLeavesTheFrameOutside_data()
+namespace {
+
+QRect screenArea()
 {
-    QTest::addColumn<QRect>("outer");
-    QTest::addColumn<QMargins>("frame");
-    QTest::addColumn<QRect>("client");
-    QTest::newRow("no frame") << QRect(162, 134, 700, 500) << QMargins()
-                              << QRect(162, 134, 700, 500);
-    QTest::newRow("openbox title and borders")
-        << QRect(162, 134, 700, 500) << QMargins(1, 20, 1, 5) << QRect(163, 154, 698, 475);
-    QTest::newRow("maximised, title only")
-        << QRect(0, 0, 1024, 768) << QMargins(0, 19, 0, 0) << QRect(0, 19, 1024, 749);
-    QTest::newRow("smallest viewer")
-        << QRect(0, 0, 500, 300) << QMargins(1, 20, 1, 5) << QRect(1, 20, 498, 275);
-    QTest::newRow("left of the screen")
-        << QRect(-38, 134, 700, 500) << QMargins(4, 24, 4, 4) << QRect(-34, 158, 692, 472);
-    QTest::newRow("frame larger than the bounds")
-        << QRect(10, 10, 20, 10) << QMargins(4, 24, 4, 4) << QRect(14, 34, 12, 0);
+    return QGuiApplication::primaryScreen()->geometry();
 }
 
-void tst_FrameGeometry::clientGeometryLeavesTheFrameOutside()
+// Delivers what the window system and the program have queued, so that
+// nothing left over can move a window afterwards.
+void deliverPendingEvents()
 {
-    QFETCH(QRect, outer);
-    QFETCH(QMargins, frame);
-    QFETCH(QRect, client);
-    QCOMPARE(clientSizeFor(outer.size(), frame), client.size());
-    if (client.height() > 0)
-        QCOMPARE(client.marginsAdded(frame), outer);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
+
+// The frame a window has when it is first exposed: where the user first sees
+// it.
+class FirstExposure : public QObject
+{
+public:
+    QRect frame;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && frame.isNull())
+            frame = static_cast<QWindow *>(watched)->frameGeometry();
+        return false;
+    }
+};
+
+} // namespace
 
 void tst_FrameGeometry::centredCornerDropsTheOddPixel_data()
 {
@@ -85,16 +93,14 @@ void tst_FrameGeometry::centredCornerDropsTheOddPixel()
     QCOMPARE(centredCorner(area, outer), corner);
 }
 
-void tst_FrameGeometry::boundsPutTheFrameCornerAtThePoint_data()
+void tst_FrameGeometry::boundsAreTheFrame_data()
 {
     QTest::addColumn<bool>("shownFirst");
     QTest::newRow("before the window is shown") << false;
     QTest::newRow("while it is shown") << true;
 }
 
-// Offscreen windows have no frame of their own to lose: the client takes the
-// whole size, and the frame Qt reports starts at the point.
-void tst_FrameGeometry::boundsPutTheFrameCornerAtThePoint()
+void tst_FrameGeometry::boundsAreTheFrame()
 {
     QFETCH(bool, shownFirst);
     QWidget window;
@@ -103,17 +109,19 @@ void tst_FrameGeometry::boundsPutTheFrameCornerAtThePoint()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    setFrameBounds(&window, QRect(40, 60, 520, 310));
+    const QRect outer(40, 60, 520, 310);
+    setFrameBounds(&window, outer);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(40, 60));
-    QCOMPARE(window.size(), QSize(520, 310));
+    QTRY_COMPARE(window.frameGeometry(), outer);
+    const QMargins frame = window.windowHandle()->frameMargins();
+    QVERIFY(!frame.isNull());
+    QCOMPARE(window.geometry(), outer.marginsRemoved(frame));
 
     // The user moves it; nothing left over moves it back.
     window.move(5, 5);
-    QTest::qWait(20);
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(5, 5));
+    deliverPendingEvents();
+    QCOMPARE(window.frameGeometry(), QRect(QPoint(5, 5), outer.size()));
 }
 
 void tst_FrameGeometry::aNewerPlacementWins()
@@ -124,9 +132,47 @@ void tst_FrameGeometry::aNewerPlacementWins()
     placeFrame(&window, QPoint(70, 80));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    deliverPendingEvents();
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(70, 80));
     QCOMPARE(window.size(), QSize(300, 200));
+}
+
+void tst_FrameGeometry::aWindowIsFirstSeenWherePlaced_data()
+{
+    QTest::addColumn<QString>("placement");
+    QTest::newRow("corner") << "corner";
+    QTest::newRow("bounds") << "bounds";
+    QTest::newRow("centre") << "centre";
+}
+
+// Placed before it is shown, a dialog is not first seen where Qt would put it
+// (over its parent) and then moved.
+void tst_FrameGeometry::aWindowIsFirstSeenWherePlaced()
+{
+    QFETCH(QString, placement);
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QDialog dialog(&parent);
+    dialog.resize(200, 100);
+    QRect placed(30, 40, 220, 130);
+    if (placement == QLatin1String("corner")) {
+        placeFrame(&dialog, placed.topLeft());
+        placed.setSize(dialog.size().grownBy(dialog.windowHandle()->frameMargins()));
+    } else if (placement == QLatin1String("bounds")) {
+        setFrameBounds(&dialog, placed);
+    } else {
+        centreFrameOnScreen(&dialog);
+        placed.setSize(dialog.size().grownBy(dialog.windowHandle()->frameMargins()));
+        placed.moveTopLeft(centredCorner(screenArea(), placed.size()));
+    }
+    // Installed after the placement's own, it hears of each event first.
+    FirstExposure first;
+    dialog.windowHandle()->installEventFilter(&first);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(first.frame, placed);
 }
 
 void tst_FrameGeometry::centringUsesTheFrameSize()
@@ -136,71 +182,54 @@ void tst_FrameGeometry::centringUsesTheFrameSize()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     centreFrameOnScreen(&window);
-    QTest::qWait(20);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    deliverPendingEvents();
     const QRect frame = window.frameGeometry();
-    QCOMPARE(frame.topLeft(), centredCorner(screen, frame.size()));
+    QVERIFY(frame.size() != window.size());
+    QCOMPARE(frame.topLeft(), centredCorner(screenArea(), frame.size()));
     QCOMPARE(window.size(), QSize(295, 310));
 }
 
-void tst_FrameGeometry::minimumFrameSizeHoldsWithoutAFrame()
+void tst_FrameGeometry::minimumFrameSizeHoldsForTheFrame()
 {
     TForm form;
     form.setProperty("minimumFrameSize", QSize(500, 300));
     QCOMPARE(form.minimumFrameSize(), QSize(500, 300));
+    // Nothing is known of a frame before the window is placed.
+    QCOMPARE(form.minimumSize(), QSize(500, 300));
+
+    form.setScreenCentered(true);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.minimumSize(), QSize(500, 300));
     form.resize(300, 100);
-    QCOMPARE(form.size(), QSize(500, 300));
+    QTRY_COMPARE(form.frameGeometry().size(), QSize(500, 300));
 
     form.setMinimumFrameSize(QSize(400, 250));
-    QCOMPARE(form.minimumSize(), QSize(400, 250));
     form.resize(300, 100);
-    QCOMPARE(form.size(), QSize(400, 250));
+    QTRY_COMPARE(form.frameGeometry().size(), QSize(400, 250));
 }
 
 // The box settles its size only while it is being shown; it is centred by
-// that size, and each time it is shown.
-void tst_FrameGeometry::messageBoxIsCentredOnTheScreen()
+// that size, each time a message is shown.
+void tst_FrameGeometry::messageBoxIsCentredOnTheScreenByItsFrame()
 {
-    auto box =
-        std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Bitrava"),
-                                      QStringLiteral("Bis zum Ende durchsucht"), QMessageBox::Ok);
-    centreFrameOnScreenWhenShown(box.get());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const QString &text :
          {QStringLiteral("Bis zum Ende durchsucht"),
           QStringLiteral("A much longer message that makes the box a good deal wider")}) {
-        box->setText(text);
         QRect shownAt;
-        QTimer::singleShot(0, box.get(), [&] {
-            shownAt = box->frameGeometry();
-            box->accept();
+        QSize client;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                deliverPendingEvents();
+                shownAt = box->frameGeometry();
+                client = box->size();
+                box->accept();
+            }
         });
-        box->exec();
+        ShowMessage(text);
         QVERIFY(shownAt.isValid());
-        QCOMPARE(shownAt.topLeft(), centredCorner(screen, shownAt.size()));
+        QVERIFY(shownAt.size() != client);
+        QCOMPARE(shownAt.topLeft(), centredCorner(screenArea(), shownAt.size()));
     }
-}
-
-// Placed before it is first shown, as the end message is, by the frame the window manager
-// gave the last window of its type, so that it is seen where it belongs.
-void tst_FrameGeometry::aWindowNeverFramedTakesTheFrameOfItsType()
-{
-    QDialog framed;
-    framed.resize(200, 100);
-    framed.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&framed));
-    const QMargins frame = frameMarginsOf(&framed);
-    QVERIFY(!frame.isNull());
-
-    QDialog fresh;
-    fresh.resize(150, 80);
-    QVERIFY(frameMarginsOf(&fresh).isNull());
-    placeFrame(&fresh, QPoint(40, 60));
-    QCOMPARE(fresh.geometry().topLeft(), QPoint(40 + frame.left(), 60 + frame.top()));
-    QCOMPARE(fresh.size(), QSize(150, 80));
 }
 
 QTEST_MAIN(tst_FrameGeometry)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -179,7 +180,7 @@ void tst_Viewer::firstShowingStartsAtTheTopWithNothingSelected()
     QCOMPARE(kop()->text(), CopyAll);
     QVERIFY(!viewerButton("Button2")->isEnabled());
     QVERIFY(viewerButton("Button3")->isEnabled());
-    QCOMPARE(Form2->size(), QSize(700, 500));
+    QCOMPARE(Form2->frameGeometry().size(), QSize(700, 500));
 }
 
 void tst_Viewer::everyShowingFromHiddenStartsAtTheTopAgain()
@@ -226,7 +227,7 @@ void tst_Viewer::showingWhileVisibleKeepsCaretAndSelection()
     QCOMPARE(re->selStart(), 300);
     QCOMPARE(re->selLength(), 12);
     QCOMPARE(re->verticalScrollBar()->value(), scrolled);
-    QCOMPARE(Form2->frameGeometry(), centred);
+    QTRY_COMPARE(Form2->frameGeometry(), centred);
 }
 
 void tst_Viewer::mouseSelectionChangesBothCaptionsAndAClickChangesThemBack()
@@ -351,7 +352,7 @@ void tst_Viewer::restoreBringsBackTheColouredListing()
 void tst_Viewer::layout_data()
 {
     QTest::addColumn<QSize>("asked");
-    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("outer");
     QTest::newRow("as the converter shows it") << QSize(700, 500) << QSize(700, 500);
     QTest::newRow("smallest") << QSize(500, 300) << QSize(500, 300);
     QTest::newRow("below the smallest") << QSize(300, 100) << QSize(500, 300);
@@ -362,14 +363,14 @@ void tst_Viewer::layout_data()
 void tst_Viewer::layout()
 {
     QFETCH(QSize, asked);
-    QFETCH(QSize, client);
+    QFETCH(QSize, outer);
     showViewer();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    Form2->resize(asked);
-    QCOMPARE(Form2->size(), client);
+    Form2->resize(asked.shrunkBy(Form2->windowHandle()->frameMargins()));
+    QCOMPARE(Form2->frameGeometry().size(), outer);
 
-    const int w = client.width();
-    const int h = client.height();
+    const int w = Form2->width();
+    const int h = Form2->height();
     QCOMPARE(editor()->geometry(), QRect(20, 20, w - 40, h - 65));
     const QString fixedFamily = QFontDatabase::families().contains(QStringLiteral("Courier New"))
                                     ? QStringLiteral("Courier New")

@@ -134,6 +134,39 @@ class Frames(WindowManagerTestCase):
                         lambda: viewer_frame() == (162, 134, 700, 500))
         self.assertIsNotNone(viewer.node)
 
+    def test_the_source_button_undoes_what_the_user_did_to_the_viewer(self):
+        (main_id, _, _), = self.program.x_clients()
+        viewer = self.open_viewer()
+        viewer_id = [i for i, _, _ in self.program.x_clients() if i != main_id][0]
+
+        def viewer_frame():
+            for window_id, _, box in self.program.x_clients():
+                if window_id == viewer_id:
+                    return self.program.frame_of(window_id, box)
+            return None
+
+        bounds = (162, 134, 700, 500)
+        disturbances = {
+            "moved": lambda: self.program.xdotool("windowmove", viewer_id, 10, 20),
+            "resized": lambda: self.program.xdotool("windowsize", viewer_id, 520, 310),
+            "minimised": lambda: self.program.xdotool("windowminimize", viewer_id),
+            "maximised": lambda: self.program.maximise(viewer_id),
+        }
+        for disturbance, disturb in disturbances.items():
+            with self.subTest(disturbance=disturbance):
+                self.wait_until("the viewer's frame at 162, 134, 700 x 500",
+                                lambda: viewer_frame() == bounds)
+                disturb()
+                self.wait_until(f"the viewer {disturbance}", lambda: viewer_frame() != bounds)
+                # The viewer covers the main window's button: the keyboard presses it.
+                self.program.xdotool("windowactivate", "--sync", main_id)
+                self.wait_until("the main window to be active",
+                                lambda: self.program.active_x_window() == main_id)
+                self.program.key("space")
+                self.wait_until(f"the viewer {disturbance} back at 162, 134, 700 x 500",
+                                lambda: viewer_frame() == bounds)
+        self.assertIsNotNone(viewer.node)
+
     def test_the_viewer_opened_again_after_maximising_gets_its_bounds(self):
         # The window manager frames a maximised window differently: the frame that places
         # the viewer again is the one it states after the restore, not one read before.
