@@ -33,6 +33,11 @@ public:
     {
         m_target = target;
         m_outer = outer;
+        // Moved before its native window exists, a window's position includes its
+        // frame from the start: the window manager is asked to put the frame, not
+        // the client area, at each place Qt asks for.
+        if (!m_window->testAttribute(Qt::WA_WState_Created))
+            m_window->move(outer.topLeft());
         m_window->createWinId();
         QWindow *handle = m_window->windowHandle();
         handle->installEventFilter(this);

@@ -134,6 +134,34 @@ class Frames(WindowManagerTestCase):
                         lambda: viewer_frame() == (162, 134, 700, 500))
         self.assertIsNotNone(viewer.node)
 
+    def test_the_find_dialog_is_placed_by_its_frame(self):
+        (main_id, _, _), = self.program.x_clients()
+        viewer = self.open_viewer()
+        viewer_id, _, viewer_box = [c for c in self.program.x_clients() if c[0] != main_id][0]
+        self.wait_until("the viewer's frame",
+                        lambda: self.program.frame_of(viewer_id, viewer_box) is not None)
+        # Two showings: the first frames a new window, the second one framed before.
+        for showing in range(2):
+            with self.subTest(showing=showing):
+                self.open_find_dialog(viewer, "")
+                clients = self.program.x_clients()
+                _, _, viewer_box = [c for c in clients if c[0] == viewer_id][0]
+                viewer_frame = self.program.frame_of(viewer_id, viewer_box)
+                # Right of the editor's end less 380, just below the viewer's title bar.
+                corner = (viewer_frame[0] + viewer_box[2] - 400,
+                          viewer_frame[1] + viewer_frame[3] - viewer_box[3])
+
+                def dialog_corner():
+                    found = self.program.x_client_named("Suchen")
+                    frame = found and self.program.frame_of(*found)
+                    return frame[:2] if frame else None
+
+                self.wait_until(f"the find dialog's frame at {corner}",
+                                lambda: dialog_corner() == corner)
+                self.program.key("Escape")
+                self.wait_until("the find dialog to go",
+                                lambda: self.program.x_client_named("Suchen") is None)
+
     def test_the_source_button_undoes_what_the_user_did_to_the_viewer(self):
         (main_id, _, _), = self.program.x_clients()
         viewer = self.open_viewer()
