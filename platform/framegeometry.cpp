@@ -15,8 +15,9 @@ namespace {
 // The outer bounds asked of one window, and the frame they were worked out
 // with. The placement waits for the window manager: once it has framed the
 // window and the window is exposed, the window is placed once more if Qt
-// reports a different frame by then, and the placement is done when the frame
-// is the one it used.
+// reports a different frame by then. The placement is done at the first
+// Expose that finds the frame it used; until then, each showing of the window
+// applies it again.
 class FrameKeeper : public QObject
 {
     Q_OBJECT

@@ -364,9 +364,9 @@ const QString &TRichEdit::searchText() const
 
 int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes options) const
 {
-    // A match lies within one paragraph.
+    // A match lies within one line.
     if (text.isEmpty() || start < 0 || start > textLength() || length < text.size() ||
-        text.contains(QChar::ParagraphSeparator))
+        nextLineBreak(text) >= 0)
         return -1;
     const QString &haystack = searchText();
     const QStringMatcher matcher(text, options.testFlag(stMatchCase) ? Qt::CaseSensitive

@@ -68,6 +68,8 @@ QString growthAfterFirstBlock(int blocks, int perBlock, const std::function<bool
                 return QStringLiteral("the step failed in block %1").arg(block + 1);
         }
         last = residentMiB();
+        if (last <= 0)
+            return QStringLiteral("the resident memory could not be read");
         if (block == 0)
             first = last;
         figures << QStringLiteral("%1: %2 MiB").arg((block + 1) * perBlock).arg(last, 0, 'f', 2);

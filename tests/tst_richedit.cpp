@@ -146,25 +146,32 @@ void tst_RichEdit::theWholeTextIsThePlainTextWithCrLf_data()
     // Put straight into the document: loading turns every kind of line break into one.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
-    QTest::newRow("paragraphs") << QStringLiteral("one\ntwo\n\nthree\n") << QString();
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("paragraphs") << QStringLiteral("one\ntwo\n\nthree\n") << QString()
+                                << QStringLiteral("one\r\ntwo\r\n\r\nthree\r\n");
     QTest::newRow("a line separator and a carriage return")
-        << QStringLiteral("one\u2028two\rthree") << QString();
-    QTest::newRow("non-breaking spaces") << QStringLiteral("a\u00a0b\u00a0\u00a0c") << QString();
+        << QStringLiteral("one\u2028two\rthree") << QString()
+        << QStringLiteral("one\r\ntwo\r\nthree");
+    QTest::newRow("non-breaking spaces")
+        << QStringLiteral("a\u00a0b\u00a0\u00a0c") << QString() << QStringLiteral("a b  c");
     QTest::newRow("a table") << QStringLiteral("before")
-                             << QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>after");
-    QTest::newRow("the shipped listing") << shippedListing() << QString();
+                             << QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>after")
+                             << QStringLiteral("before\r\na\r\nb\r\nafter");
+    QString listing = shippedListing();
+    QTest::newRow("the shipped listing")
+        << listing << QString() << listing.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 void tst_RichEdit::theWholeTextIsThePlainTextWithCrLf()
 {
     QFETCH(QString, text);
     QFETCH(QString, html);
+    QFETCH(QString, expected);
     TRichEdit editor;
     QTextCursor cursor(editor.document());
     cursor.insertText(text);
     cursor.insertHtml(html);
-    QCOMPARE(editor.linesText(),
-             editor.toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    QCOMPARE(editor.linesText(), expected);
 }
 
 void tst_RichEdit::replacingTheTextAnnouncesOnlyADifferentText()

@@ -118,8 +118,10 @@ void tst_RockerBitmaps::readerAgreesWithQtPixelForPixel_data()
         QVERIFY2(!expected.isNull(), qPrintable(name));
         QTest::newRow(qPrintable(name)) << data << expected;
         // The same pixels stored top-down: a negative height, the rows in reading order.
-        const qint32 height = qFromLittleEndian<qint32>(data.constData() + 22);
-        const quint32 pixelsAt = qFromLittleEndian<quint32>(data.constData() + 10);
+        const qint32 height = expected.height();
+        const quint32 pixelsAt = quint32(uchar(data.at(10))) | quint32(uchar(data.at(11))) << 8 |
+                                 quint32(uchar(data.at(12))) << 16 |
+                                 quint32(uchar(data.at(13))) << 24;
         const qsizetype stride = (data.size() - qsizetype(pixelsAt)) / height;
         QByteArray topDown = data.left(qsizetype(pixelsAt));
         qToLittleEndian<qint32>(-height, topDown.data() + 22);
