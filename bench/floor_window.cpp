@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "bench/floorwindow.h"
 #include "bench/openingclock.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QWidget>
 
 // The floor that Qt itself sets: a window of the converter window's client size holding
 // one label, shown, painted once and closed. A window that draws text loads a font and
@@ -15,11 +14,7 @@
 int main(int argc, char **argv)
 {
     OpeningClock<QApplication> application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Bitrava "));
-    window.setFixedSize(295, 310);
-    QLabel label(QStringLiteral("Dual: 00000000"), &window);
-    label.move(47, 146);
+    FloorWindow window;
     application.quitOnceShown(&window);
     window.show();
     return QApplication::exec();

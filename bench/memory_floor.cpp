@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "bench/floorwindow.h"
 #include "bench/residentmemory.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -17,11 +17,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Bitrava "));
-    window.setFixedSize(295, 310);
-    QLabel label(QStringLiteral("Dual: 00000000"), &window);
-    label.move(47, 146);
+    FloorWindow window;
 
     QWidget viewer;
     viewer.resize(698, 475);

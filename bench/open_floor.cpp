@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "bench/floorwindow.h"
 #include "bench/openingclock.h"
 
 #include <QApplication>
@@ -20,11 +21,7 @@ int main(int argc, char **argv)
     OpeningClock<QApplication> application(argc, argv);
     const int presses = argc > 1 ? std::atoi(argv[1]) : 2;
     const int pause = argc > 2 ? std::atoi(argv[2]) : 300;
-    QWidget mainWindow;
-    mainWindow.setWindowTitle(QStringLiteral("Bitrava "));
-    mainWindow.setFixedSize(295, 310);
-    QLabel mainLabel(QStringLiteral("Dual: 00000000"), &mainWindow);
-    mainLabel.move(47, 146);
+    FloorWindow mainWindow;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bitrava "));
     window.resize(698, 475);

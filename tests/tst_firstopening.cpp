@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/richedit.h"
+#include "settle.h"
 #include "viewer/form2.h"
 #include "viewerfixture.h"
 
@@ -24,17 +25,6 @@ bool laidOut(TRichEdit *re)
 {
     const QTextLayout *layout = re->document()->lastBlock().layout();
     return layout && layout->lineCount() > 0;
-}
-
-// Returns once everything queued by now has run, and the zero timers it started: the
-// program has had a moment to itself, as after its converter window came up.
-void settle()
-{
-    bool settled = false;
-    QMetaObject::invokeMethod(
-        qApp, [&settled] { QTimer::singleShot(0, qApp, [&settled] { settled = true; }); },
-        Qt::QueuedConnection);
-    QTRY_VERIFY(settled);
 }
 
 // Everything the user sees of the opened viewer, and what the next step acts on.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/idle.h"
+#include "settle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,17 +41,6 @@ private:
     QWidget *m_widget;
     std::function<void()> m_onPaint;
 };
-
-// Returns once everything queued by now has run, and the zero timers it started: work that a
-// paint so far has set going has run by then.
-void settle()
-{
-    bool settled = false;
-    QMetaObject::invokeMethod(
-        qApp, [&settled] { QTimer::singleShot(0, qApp, [&settled] { settled = true; }); },
-        Qt::QueuedConnection);
-    QTRY_VERIFY(settled);
-}
 
 } // namespace
 
