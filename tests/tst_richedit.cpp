@@ -5,6 +5,7 @@
 #include "platform/richedit.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -711,22 +712,39 @@ void tst_RichEdit::aDropPastTheBoundIsNotTaken()
     QMimeData data;
     data.setText(QStringLiteral("abc"));
     const QPoint at(10, 10);
+    QCursor::setPos(editor.viewport()->mapToGlobal(at));
+    // Refused while it moves over the editor, so that the drag ends as not taken, and a
+    // program that offered its text to be moved keeps it.
     QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QVERIFY(!move.isAccepted());
     QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &drop);
-    // Not taken, so a program that offered its text to be moved keeps it.
     QVERIFY(!drop.isAccepted());
     QCOMPARE(editor.textLength(), TRichEdit::MaxLength - 2);
+    QVERIFY(refusals.wait());
+    // Released over the editor, a drag that was refused ends there without a drop, and the
+    // refusal is told all the same.
+    QDragEnterEvent refused(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &refused);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QVERIFY(!move.isAccepted());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(editor.viewport(), &leave);
     QVERIFY(refusals.wait());
 
     data.setText(QStringLiteral("ab"));
     QDragEnterEvent again(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &again);
+    QVERIFY(again.isAccepted());
     QDropEvent fitting(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &fitting);
     QVERIFY(fitting.isAccepted());
     QCOMPARE(editor.textLength(), TRichEdit::MaxLength);
+    QCoreApplication::processEvents();
+    QCOMPARE(refusals.count(), 2);
 }
 
 void tst_RichEdit::keysPastTheBoundAreRefused()
