@@ -10,7 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
 #include <QLineEdit>
-#include <QMap>
+#include <QList>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -64,58 +64,58 @@ QString underlineName(QTextCharFormat::UnderlineStyle style)
 // character of this format in a paragraph of this format has.
 QString attributeText(const QTextCharFormat &format, const QTextBlock &block)
 {
-    QMap<QString, QString> attributes;
+    QList<std::pair<QLatin1String, QString>> attributes;
+    const auto add = [&attributes](const char *name, const QString &value) {
+        attributes.append({QLatin1String(name), value});
+    };
     const QFont font = format.font();
     const QString family = font.families().value(0);
     if (!family.isEmpty())
-        attributes[QStringLiteral("font-family")] = quotedFamily(family);
+        add("font-family", quotedFamily(family));
     if (const int size = int(font.pointSize()); size > 0)
-        attributes[QStringLiteral("font-size")] = QStringLiteral("%1pt").arg(size);
-    attributes[QStringLiteral("font-weight")] =
-        font.weight() > QFont::Normal ? QStringLiteral("bold") : QStringLiteral("normal");
-    attributes[QStringLiteral("font-style")] =
-        font.style() == QFont::StyleItalic    ? QStringLiteral("italic")
-        : font.style() == QFont::StyleOblique ? QStringLiteral("oblique")
-                                              : QStringLiteral("normal");
-    attributes[QStringLiteral("text-line-through-type")] =
-        font.strikeOut() ? QStringLiteral("single") : QStringLiteral("none");
+        add("font-size", QStringLiteral("%1pt").arg(size));
+    add("font-weight",
+        font.weight() > QFont::Normal ? QStringLiteral("bold") : QStringLiteral("normal"));
+    add("font-style", font.style() == QFont::StyleItalic    ? QStringLiteral("italic")
+                      : font.style() == QFont::StyleOblique ? QStringLiteral("oblique")
+                                                            : QStringLiteral("normal"));
     QTextCharFormat::UnderlineStyle underline = format.underlineStyle();
     if (underline == QTextCharFormat::NoUnderline && font.underline())
         underline = QTextCharFormat::SingleUnderline;
     if (const QString style = underlineName(underline); !style.isEmpty()) {
-        attributes[QStringLiteral("text-underline-style")] = style;
-        attributes[QStringLiteral("text-underline-type")] = QStringLiteral("single");
+        add("text-underline-style", style);
+        add("text-underline-type", QStringLiteral("single"));
     }
     if (block.textDirection() == Qt::RightToLeft)
-        attributes[QStringLiteral("writing-mode")] = QStringLiteral("rl");
+        add("writing-mode", QStringLiteral("rl"));
     const QTextCharFormat::VerticalAlignment position = format.verticalAlignment();
-    attributes[QStringLiteral("text-position")] =
-        position == QTextCharFormat::AlignSubScript     ? QStringLiteral("sub")
-        : position == QTextCharFormat::AlignSuperScript ? QStringLiteral("super")
-                                                        : QStringLiteral("baseline");
+    add("text-position", position == QTextCharFormat::AlignSubScript ? QStringLiteral("sub")
+                         : position == QTextCharFormat::AlignSuperScript
+                             ? QStringLiteral("super")
+                             : QStringLiteral("baseline"));
     if (format.background().style() == Qt::SolidPattern)
-        attributes[QStringLiteral("background-color")] = rgb(format.background().color());
+        add("background-color", rgb(format.background().color()));
     if (format.foreground().style() == Qt::SolidPattern)
-        attributes[QStringLiteral("color")] = rgb(format.foreground().color());
+        add("color", rgb(format.foreground().color()));
     switch (block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) {
     case Qt::AlignLeft:
-        attributes[QStringLiteral("text-align")] = QStringLiteral("left");
+        add("text-align", QStringLiteral("left"));
         break;
     case Qt::AlignRight:
-        attributes[QStringLiteral("text-align")] = QStringLiteral("right");
+        add("text-align", QStringLiteral("right"));
         break;
     case Qt::AlignHCenter:
-        attributes[QStringLiteral("text-align")] = QStringLiteral("center");
+        add("text-align", QStringLiteral("center"));
         break;
     case Qt::AlignJustify:
-        attributes[QStringLiteral("text-align")] = QStringLiteral("justify");
+        add("text-align", QStringLiteral("justify"));
         break;
     default:
         break;
     }
     QString text;
-    for (auto attribute = attributes.cbegin(); attribute != attributes.cend(); ++attribute)
-        text += attribute.key() + u':' + attribute.value() + u';';
+    for (const auto &[name, value] : attributes)
+        text += name + u':' + value + u';';
     return text;
 }
 

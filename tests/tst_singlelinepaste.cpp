@@ -4,6 +4,8 @@
 
 #include "platform/singlelinepaste.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -62,9 +64,13 @@ void insertInto(QLineEdit &field, Way way, const QString &text)
     }
 }
 
+// The ways assistive technology changes a field's text.
+enum class AccessibleEdit { Insert, Replace, SetValue };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(AccessibleEdit)
 
 class tst_SingleLinePaste : public QObject
 {
@@ -76,6 +82,10 @@ private slots:
     void aDropCutToItsFirstLineIsACopy();
     void aPasteIsAnUndoStepOfItsOwn();
     void textSetFromCodeKeepsItsLines();
+    void accessibleInsertionsKeepTheFirstLine_data();
+    void accessibleInsertionsKeepTheFirstLine();
+    void aDragOfLinesIsAnsweredAsACopy_data();
+    void aDragOfLinesIsAnsweredAsACopy();
 };
 
 void tst_SingleLinePaste::keepsTheFirstLine_data()
@@ -183,6 +193,98 @@ void tst_SingleLinePaste::textSetFromCodeKeepsItsLines()
     QCOMPARE(edit.text(), QStringLiteral("4\n2"));
     edit.insert(QStringLiteral("\nx"));
     QCOMPARE(edit.text(), QStringLiteral("4\n2\nx"));
+}
+
+void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine_data()
+{
+    QTest::addColumn<AccessibleEdit>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("lines into an empty field") << AccessibleEdit::Insert << "" << 0 << 0 << "1\n299"
+                                               << "1";
+    QTest::newRow("lines before the text") << AccessibleEdit::Insert << "5" << 0 << 0 << "1\r\n2"
+                                           << "15";
+    QTest::newRow("one line as it is") << AccessibleEdit::Insert << "19" << 1 << 1 << "2 3"
+                                       << "12 39";
+    QTest::newRow("lines in place of a part")
+        << AccessibleEdit::Replace << "1xx9" << 1 << 3 << "42\u2029x"
+        << "1429";
+    QTest::newRow("a whole new text of lines")
+        << AccessibleEdit::SetValue << "7" << 0 << 0 << "42\nx"
+        << "42";
+}
+
+void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine()
+{
+    QFETCH(AccessibleEdit, way);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+    QLineEdit edit;
+    edit.setText(before);
+    keepPastesToFirstLine(&edit);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&edit);
+    QVERIFY(face && face->editableTextInterface() && face->textInterface());
+    switch (way) {
+    case AccessibleEdit::Insert:
+        face->editableTextInterface()->insertText(start, inserted);
+        break;
+    case AccessibleEdit::Replace:
+        face->editableTextInterface()->replaceText(start, end, inserted);
+        break;
+    case AccessibleEdit::SetValue:
+        face->setText(QAccessible::Value, inserted);
+        break;
+    }
+    QCOMPARE(edit.text(), after);
+    QCOMPARE(face->text(QAccessible::Value), after);
+    QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), after);
+    // A step the user can undo, as a paste is.
+    edit.undo();
+    QCOMPARE(edit.text(), before);
+}
+
+void tst_SingleLinePaste::aDragOfLinesIsAnsweredAsACopy_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("answer");
+    // The answer to the moves is what a program offering its text to be moved goes by.
+    QTest::newRow("lines: a copy, and the source keeps them")
+        << "42\nx" << (Qt::CopyAction | Qt::MoveAction) << Qt::CopyAction;
+    QTest::newRow("one line: moved as offered")
+        << "42" << (Qt::CopyAction | Qt::MoveAction) << Qt::MoveAction;
+    QTest::newRow("lines that may only be moved: refused")
+        << "42\nx" << Qt::DropActions(Qt::MoveAction) << Qt::IgnoreAction;
+}
+
+void tst_SingleLinePaste::aDragOfLinesIsAnsweredAsACopy()
+{
+    QFETCH(QString, dragged);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, answer);
+    QLineEdit edit;
+    keepPastesToFirstLine(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QMimeData data;
+    data.setText(dragged);
+    const QPoint at(2, edit.height() / 2);
+    // Shift asks for a move.
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(move.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(&edit, &move);
+    QCOMPARE(move.isAccepted() ? move.dropAction() : Qt::IgnoreAction, answer);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&edit, &leave);
+    QCOMPARE(edit.text(), QString());
 }
 
 QTEST_MAIN(tst_SingleLinePaste)
