@@ -8,6 +8,30 @@
 #include "platform/application.h"
 #include "viewer/form2.h"
 
+#include <QScreen>
+
+#include <cstdio>
+
+namespace {
+
+// Below this Qt paints windows black and brings the viewer down in its caret's drawing; it has
+// nothing to paint a message box with either, so the refusal goes to standard error.
+constexpr int LeastColourDepth = 16;
+
+bool screenHasColoursEnough()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= LeastColourDepth)
+        return true;
+    std::fprintf(stderr,
+                 "bitrava: Der Bildschirm zeigt %d Bit Farbtiefe; Bitrava braucht mindestens %d "
+                 "Bit.\n",
+                 screen->depth(), LeastColourDepth);
+    return false;
+}
+
+} // namespace
+
 void CreateBitrava(TApplication &application)
 {
     application.setTitle(QStringLiteral("Bitrava"));
@@ -18,6 +42,8 @@ void CreateBitrava(TApplication &application)
 int RunBitrava(int argc, char **argv)
 {
     TApplication application(argc, argv);
+    if (!screenHasColoursEnough())
+        return 1;
     CreateBitrava(application);
     return application.Run();
 }
