@@ -54,11 +54,14 @@ class Desktop:
     """Xvfb, a session bus and the accessibility bus, as one unit, with openbox as the
     window manager if asked for.
 
-    display_number pins the display; without it Xvfb picks a free one itself."""
+    display_number pins the display; without it Xvfb picks a free one itself. depth is the
+    screen's colour depth in bits."""
 
-    def __init__(self, width=1024, height=768, display_number=None, window_manager=False):
+    def __init__(self, width=1024, height=768, display_number=None, window_manager=False,
+                 depth=24):
         self.width = width
         self.height = height
+        self.depth = depth
         self.display_number = display_number
         self.window_manager = window_manager
         self.display = None
@@ -153,7 +156,7 @@ class Desktop:
         return process
 
     def _start_display(self):
-        screen = ["-screen", "0", f"{self.width}x{self.height}x24", "-nolisten", "tcp"]
+        screen = ["-screen", "0", f"{self.width}x{self.height}x{self.depth}", "-nolisten", "tcp"]
         read_fd, write_fd = os.pipe()
         try:
             if self.display_number is not None:
