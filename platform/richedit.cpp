@@ -313,9 +313,12 @@ std::optional<QString> TRichEdit::plainTextOf(const QMimeData *source, bool repl
             (replacingSelection ? cursor.selectionEnd() - cursor.selectionStart() : 0);
         if (html.size() > MarkupFactor * room)
             return std::nullopt;
-        // Reading a long page takes a while, even one that turns out too long.
-        if (html.size() >= BusyLength)
+        // Reading a long page takes a while, even one that turns out too long, and leaves
+        // behind the memory it took.
+        if (html.size() >= BusyLength) {
             showBusyUntilIdle();
+            releaseMemoryWhenIdle();
+        }
         text = QTextDocumentFragment::fromHtml(html).toPlainText();
     }
     text.remove(QChar::ObjectReplacementCharacter);
