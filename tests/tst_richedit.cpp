@@ -1074,28 +1074,28 @@ void tst_RichEdit::accessibleTextReadsAsQtsOwnEditor()
     QAccessibleTextInterface *a = ours->textInterface();
     QAccessibleTextInterface *b = qts->textInterface();
     QCOMPARE(a->characterCount(), b->characterCount());
-    const int count = a->characterCount();
-    for (int offset = -2; offset <= count; ++offset) {
+    const int end = a->characterCount();
+    for (int position = -2; position <= end; ++position) {
         int aStart = 0, aEnd = 0, bStart = 0, bEnd = 0;
-        QCOMPARE(a->attributes(offset, &aStart, &aEnd), b->attributes(offset, &bStart, &bEnd));
+        QCOMPARE(a->attributes(position, &aStart, &aEnd), b->attributes(position, &bStart, &bEnd));
         QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
-        if (offset < 0)
+        if (position < 0)
             continue;
-        QCOMPARE(a->text(offset, count), b->text(offset, count));
-        QCOMPARE(a->characterRect(offset), b->characterRect(offset));
-        const QRect box = b->characterRect(offset);
+        QCOMPARE(a->text(position, end), b->text(position, end));
+        QCOMPARE(a->characterRect(position), b->characterRect(position));
+        const QRect box = b->characterRect(position);
         if (!box.isEmpty())
             QCOMPARE(a->offsetAtPoint(box.center()), b->offsetAtPoint(box.center()));
         for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
                                     QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
-            QCOMPARE(a->textAtOffset(offset, boundary, &aStart, &aEnd),
-                     b->textAtOffset(offset, boundary, &bStart, &bEnd));
+            QCOMPARE(a->textAtOffset(position, boundary, &aStart, &aEnd),
+                     b->textAtOffset(position, boundary, &bStart, &bEnd));
             QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
-            QCOMPARE(a->textBeforeOffset(offset, boundary, &aStart, &aEnd),
-                     b->textBeforeOffset(offset, boundary, &bStart, &bEnd));
+            QCOMPARE(a->textBeforeOffset(position, boundary, &aStart, &aEnd),
+                     b->textBeforeOffset(position, boundary, &bStart, &bEnd));
             QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
-            QCOMPARE(a->textAfterOffset(offset, boundary, &aStart, &aEnd),
-                     b->textAfterOffset(offset, boundary, &bStart, &bEnd));
+            QCOMPARE(a->textAfterOffset(position, boundary, &aStart, &aEnd),
+                     b->textAfterOffset(position, boundary, &bStart, &bEnd));
             QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
         }
     }
