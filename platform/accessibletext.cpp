@@ -13,6 +13,7 @@
 #include <QList>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
@@ -119,6 +120,29 @@ QString attributeText(const QTextCharFormat &format, const QTextBlock &block)
     return text;
 }
 
+// Which piece of text around an offset is asked for.
+enum class Side { Before, At, After };
+
+// The piece of `document`'s text that the boundary type puts before, at or after `offset`, as
+// Qt's own editor interface finds it, by the moves of a text cursor.
+QString pieceOfText(QTextDocument *document, int offset, QAccessible::TextBoundaryType type,
+                    Side side, int *startOffset, int *endOffset)
+{
+    const int length = document->characterCount() - 1;
+    QTextCursor cursor(document);
+    cursor.setPosition(qBound(0, offset, length));
+    if (side != Side::At) {
+        const auto [start, end] = QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
+        cursor.setPosition(qBound(0, side == Side::Before ? start - 1 : end, length));
+    }
+    const auto [start, end] = QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
+    *startOffset = start;
+    *endOffset = end;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 class TRichEditAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface
@@ -215,29 +239,22 @@ public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                              int *startOffset, int *endOffset) const override
     {
-        QTextCursor cursor(editor()->document());
-        cursor.setPosition(clamped(offset));
-        const int start = QAccessible::qAccessibleTextBoundaryHelper(cursor, boundaryType).first;
-        cursor.setPosition(clamped(start - 1));
-        return boundedText(cursor, boundaryType, startOffset, endOffset);
+        return pieceOfText(editor()->document(), offset, boundaryType, Side::Before, startOffset,
+                           endOffset);
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                             int *startOffset, int *endOffset) const override
     {
-        QTextCursor cursor(editor()->document());
-        cursor.setPosition(clamped(offset));
-        cursor.setPosition(
-            clamped(QAccessible::qAccessibleTextBoundaryHelper(cursor, boundaryType).second));
-        return boundedText(cursor, boundaryType, startOffset, endOffset);
+        return pieceOfText(editor()->document(), offset, boundaryType, Side::After, startOffset,
+                           endOffset);
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                          int *endOffset) const override
     {
-        QTextCursor cursor(editor()->document());
-        cursor.setPosition(clamped(offset));
-        return boundedText(cursor, boundaryType, startOffset, endOffset);
+        return pieceOfText(editor()->document(), offset, boundaryType, Side::At, startOffset,
+                           endOffset);
     }
 
     QRect characterRect(int offset) const override
@@ -349,15 +366,6 @@ private:
     {
         return {editor()->horizontalScrollBar()->value(), editor()->verticalScrollBar()->value()};
     }
-
-    QString boundedText(const QTextCursor &at, QAccessible::TextBoundaryType boundaryType,
-                        int *startOffset, int *endOffset) const
-    {
-        const auto [start, end] = QAccessible::qAccessibleTextBoundaryHelper(at, boundaryType);
-        *startOffset = start;
-        *endOffset = end;
-        return text(start, end);
-    }
 };
 
 class TFirstLineAccessible : public QAccessibleWidget,
@@ -448,31 +456,23 @@ public:
             field()->setSelection(startOffset, endOffset - startOffset);
     }
 
+    // Qt's own field searches without end for the word at the end of its text.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                              int *startOffset, int *endOffset) const override
     {
-        if (hidesText(startOffset, endOffset))
-            return {};
-        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), boundaryType,
-                                                          startOffset, endOffset);
+        return piece(offset, boundaryType, Side::Before, startOffset, endOffset);
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                             int *startOffset, int *endOffset) const override
     {
-        if (hidesText(startOffset, endOffset))
-            return {};
-        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), boundaryType, startOffset,
-                                                         endOffset);
+        return piece(offset, boundaryType, Side::After, startOffset, endOffset);
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                          int *endOffset) const override
     {
-        if (hidesText(startOffset, endOffset))
-            return {};
-        return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundaryType, startOffset,
-                                                      endOffset);
+        return piece(offset, boundaryType, Side::At, startOffset, endOffset);
     }
 
     QRect characterRect(int offset) const override
@@ -533,14 +533,17 @@ public:
 private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 
-    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
-
-    bool hidesText(int *startOffset, int *endOffset) const
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
+                  int *startOffset, int *endOffset) const
     {
-        if (field()->echoMode() == QLineEdit::Normal)
-            return false;
-        *startOffset = *endOffset = -1;
-        return true;
+        // A password's pieces are not told.
+        if (field()->echoMode() != QLineEdit::Normal) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        QTextDocument shown(field()->displayText());
+        return pieceOfText(&shown, offset == -2 ? cursorPosition() : offset, boundaryType, side,
+                           startOffset, endOffset);
     }
 };
 

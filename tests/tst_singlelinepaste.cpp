@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -84,6 +85,7 @@ private slots:
     void textSetFromCodeKeepsItsLines();
     void accessibleInsertionsKeepTheFirstLine_data();
     void accessibleInsertionsKeepTheFirstLine();
+    void accessibleTextReadsAsQtsOwnField();
     void aDragOfLinesIsAnsweredAsACopy_data();
     void aDragOfLinesIsAnsweredAsACopy();
 };
@@ -247,6 +249,79 @@ void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine()
     // A step the user can undo, as a paste is.
     edit.undo();
     QCOMPARE(edit.text(), before);
+}
+
+void tst_SingleLinePaste::accessibleTextReadsAsQtsOwnField()
+{
+    // A plain field beside it has Qt's own interface.
+    QLineEdit ours;
+    keepPastesToFirstLine(&ours);
+    QLineEdit plain;
+    for (QLineEdit *field : {&ours, &plain}) {
+        field->setText(QStringLiteral("$FF und 12 mehr"));
+        field->setGeometry(40, 50, 120, 24);
+        field->show();
+        QVERIFY(QTest::qWaitForWindowExposed(field));
+        field->setSelection(4, 3);
+    }
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *b = QAccessible::queryAccessibleInterface(&plain);
+    QCOMPARE(a->role(), b->role());
+    QCOMPARE(a->state().editable, b->state().editable);
+    QCOMPARE(a->state().selectableText, b->state().selectableText);
+    QCOMPARE(a->state().multiLine, b->state().multiLine);
+    QCOMPARE(a->text(QAccessible::Value), b->text(QAccessible::Value));
+    QAccessibleTextInterface *at = a->textInterface();
+    QAccessibleTextInterface *bt = b->textInterface();
+    QCOMPARE(at->characterCount(), bt->characterCount());
+    QCOMPARE(at->cursorPosition(), bt->cursorPosition());
+    QCOMPARE(at->selectionCount(), bt->selectionCount());
+    int aStart = 0, aEnd = 0, bStart = 0, bEnd = 0;
+    at->selection(0, &aStart, &aEnd);
+    bt->selection(0, &bStart, &bEnd);
+    QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+
+    // Pieces of text go by words, lines and so on as in Qt's own editor interface; Qt's own
+    // field searches without end for the word at the end of its text, or at a "$" before it.
+    QTextEdit editor;
+    editor.setPlainText(ours.text());
+    QAccessibleTextInterface *et = QAccessible::queryAccessibleInterface(&editor)->textInterface();
+    const int end = at->characterCount();
+    int left = -1;
+    for (int position = 0; position <= end; ++position) {
+        for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                    QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+            QCOMPARE(at->textAtOffset(position, boundary, &aStart, &aEnd),
+                     et->textAtOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+            QCOMPARE(at->textBeforeOffset(position, boundary, &aStart, &aEnd),
+                     et->textBeforeOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+            QCOMPARE(at->textAfterOffset(position, boundary, &aStart, &aEnd),
+                     et->textAfterOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+        }
+        if (position == end)
+            continue;
+        QCOMPARE(at->text(position, end), bt->text(position, end));
+        // Each character's box lies in the field, right of the one before, and points back
+        // at the character.
+        const QRect box = at->characterRect(position);
+        QVERIFY(QRect(ours.mapToGlobal(QPoint(0, 0)), ours.size()).contains(box.center()));
+        QVERIFY(box.left() > left);
+        left = box.left();
+        QCOMPARE(at->offsetAtPoint(box.topLeft() + QPoint(1, box.height() / 2)), position);
+    }
+    // -2 stands for the caret.
+    QCOMPARE(at->textAtOffset(-2, QAccessible::WordBoundary, &aStart, &aEnd),
+             at->textAtOffset(ours.cursorPosition(), QAccessible::WordBoundary, &bStart, &bEnd));
+
+    at->setSelection(0, 1, 3);
+    QCOMPARE(ours.selectedText(), QStringLiteral("FF"));
+    at->removeSelection(0);
+    QVERIFY(!ours.hasSelectedText());
+    at->setCursorPosition(5);
+    QCOMPARE(ours.cursorPosition(), 5);
 }
 
 void tst_SingleLinePaste::aDragOfLinesIsAnsweredAsACopy_data()
