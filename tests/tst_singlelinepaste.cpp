@@ -205,18 +205,23 @@ void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine_data()
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("after");
+    // Whether assistive technology asked about the field before it got its rule.
+    QTest::addColumn<bool>("askedBefore");
     QTest::newRow("lines into an empty field") << AccessibleEdit::Insert << "" << 0 << 0 << "1\n299"
-                                               << "1";
+                                               << "1" << false;
+    QTest::newRow("lines into a field asked about before")
+        << AccessibleEdit::Insert << "" << 0 << 0 << "1\n299"
+        << "1" << true;
     QTest::newRow("lines before the text") << AccessibleEdit::Insert << "5" << 0 << 0 << "1\r\n2"
-                                           << "15";
+                                           << "15" << false;
     QTest::newRow("one line as it is") << AccessibleEdit::Insert << "19" << 1 << 1 << "2 3"
-                                       << "12 39";
+                                       << "12 39" << false;
     QTest::newRow("lines in place of a part")
         << AccessibleEdit::Replace << "1xx9" << 1 << 3 << "42\u2029x"
-        << "1429";
+        << "1429" << false;
     QTest::newRow("a whole new text of lines")
         << AccessibleEdit::SetValue << "7" << 0 << 0 << "42\nx"
-        << "42";
+        << "42" << false;
 }
 
 void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine()
@@ -227,8 +232,11 @@ void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine()
     QFETCH(int, end);
     QFETCH(QString, inserted);
     QFETCH(QString, after);
+    QFETCH(bool, askedBefore);
     QLineEdit edit;
     edit.setText(before);
+    if (askedBefore)
+        QVERIFY(QAccessible::queryAccessibleInterface(&edit));
     keepPastesToFirstLine(&edit);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&edit);
     QVERIFY(face && face->editableTextInterface() && face->textInterface());
