@@ -7,7 +7,6 @@
 #include "platform/application.h"
 #include "platform/definitionreader.h"
 #include "platform/finddialog.h"
-#include "platform/focus.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
 #include "platform/messagebox.h"
@@ -81,7 +80,8 @@ TForm2::TForm2(QWidget *parent)
     // search back to the match it has just found.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findShortcut(); });
     addShortcut(this, QKeySequence(Qt::Key_F3), [this] { findNextShortcut(); });
-    // A find gives the editor the focus while the key that asked for it is still down.
+    // A key that went down in another window, on the end message's OK for one, comes up in
+    // the editor once the viewer has the keyboard back.
     hearOnlyKeysPressedHere(ui->re);
     reader.finish();
 }
@@ -247,7 +247,10 @@ void TForm2::FindDialog1Find(QObject *Sender)
         ShowMessage(QStringLiteral("Bis zum Ende durchsucht"));
         ui->re->setSelLength(0);
     } else {
-        focusControl(ui->re);
+        // The editor becomes the viewer's focus control, and takes the keyboard only if the
+        // viewer has it: the find dialog keeps it, so that the next Return finds again
+        // instead of typing over the match, which shows selected all the same.
+        ui->re->setFocus(Qt::OtherFocusReason);
         ui->re->setSelStart(found);
         ui->re->setSelLength(int(text.size()));
         SearchPos = found + 1;
