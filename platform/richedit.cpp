@@ -60,6 +60,14 @@ QString typedText(const QKeyEvent *event)
     return text;
 }
 
+// Text as a search and a copy take it: a no-break space is a space, as in the document's plain
+// text. The text searched and the text to find both go through here, so that what looks alike
+// is found alike.
+QString asPlainText(QString text)
+{
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 // Whether no letter or digit stands right before or right after the `length` characters at
 // `position` in `text`.
 bool isWholeWord(const QString &text, qsizetype position, qsizetype length)
@@ -356,7 +364,7 @@ const QString &TRichEdit::searchText() const
     // Changes made inside an edit block are reported when it ends; the length check catches
     // those that change the length before that.
     if (!m_searchTextValid || m_searchText.size() != textLength()) {
-        m_searchText = document()->toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
+        m_searchText = asPlainText(document()->toRawText());
         m_searchTextValid = true;
     }
     return m_searchText;
@@ -369,8 +377,8 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
         nextLineBreak(text) >= 0)
         return -1;
     const QString &haystack = searchText();
-    const QStringMatcher matcher(text, options.testFlag(stMatchCase) ? Qt::CaseSensitive
-                                                                     : Qt::CaseInsensitive);
+    const QStringMatcher matcher(
+        asPlainText(text), options.testFlag(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive);
     const qint64 limit = qMin<qint64>(qint64(start) + length, textLength());
     // After a hit that is not a whole word, the search goes on from the next character, so
     // that a word starting inside or right after the rejected hit is found.
@@ -447,8 +455,7 @@ void TRichEdit::setSelLength(int length)
 
 QString TRichEdit::selText() const
 {
-    return withLineBreaks(selection().selectedText().replace(QChar::Nbsp, QLatin1Char(' ')),
-                          u"\r\n");
+    return withLineBreaks(asPlainText(selection().selectedText()), u"\r\n");
 }
 
 void TRichEdit::scrollCaret()

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/finddialog.h"
+#include "platform/linebreaks.h"
 #include "platform/richedit.h"
 #include "viewer/form2.h"
 #include "viewerfixture.h"
@@ -80,6 +81,8 @@ private slots:
     void f3BeforeAnySearchOpensTheDialog();
     void f3FindsAgainWithTheLastTextAndChoices();
     void aKeyPressedInTheEndMessageIsNotTheEditorsWhenReleased();
+    void findsWhatTheEditorShows_data();
+    void findsWhatTheEditorShows();
 };
 
 void tst_Find::init()
@@ -507,6 +510,55 @@ void tst_Find::aKeyPressedInTheEndMessageIsNotTheEditorsWhenReleased()
     QVERIFY(activate(Form2));
     QVERIFY(!pressF3().shown);
     QCOMPARE(re->selStart(), expected.first());
+}
+
+void tst_Find::findsWhatTheEditorShows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<int>("found");
+    const QString nbsp(QChar::Nbsp);
+    QTest::newRow("no-break space typed, a space in the text")
+        << QStringLiteral("x := a + b;") << "a" + nbsp + "+" << false << 5;
+    QTest::newRow("a space typed, a no-break space in the text")
+        << "x := a" + nbsp + "+ b;" << QStringLiteral("a +") << false << 5;
+    QTest::newRow("no-break spaces on both sides") << "if" + nbsp + "x"
+                                                   << "if" + nbsp + "x" << false << 0;
+    QTest::newRow("no-break space typed, a whole word")
+        << QStringLiteral("end;\nend else") << "end" + nbsp + "else" << true << 5;
+    QTest::newRow("no-break space typed, no space there")
+        << QStringLiteral("a+b a + b") << "a" + nbsp + "+" << false << 4;
+    QTest::newRow("a no-break space typed alone") << QStringLiteral("ab c") << nbsp << false << 2;
+    QTest::newRow("a line break typed, as the lines end")
+        << QStringLiteral("begin\nend") << QStringLiteral("begin\nend") << false << -1;
+    QTest::newRow("a paragraph separator typed")
+        << QStringLiteral("begin\nend") << QStringLiteral("begin\u2029end") << false << -1;
+    QTest::newRow("a line separator typed")
+        << QStringLiteral("begin\nend") << QStringLiteral("begin\u2028end") << false << -1;
+}
+
+void tst_Find::findsWhatTheEditorShows()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(bool, wholeWord);
+    QFETCH(int, found);
+    TRichEdit *re = editor();
+    re->setLinesText(text);
+    const TSearchTypes options = wholeWord ? TSearchTypes(stWholeWord) : TSearchTypes();
+    QCOMPARE(re->findText(find, 0, re->textLength(), options), found);
+    if (found < 0 || nextLineBreak(find) >= 0)
+        return;
+
+    // The same through the dialog, the text typed.
+    openDialogFor(find);
+    QCOMPARE(findTextEdit()->text(), find);
+    if (wholeWord)
+        QTest::mouseClick(wholeWordBox(), Qt::LeftButton);
+    QVERIFY(!findNext().shown);
+    QCOMPARE(re->selStart(), found);
+    QCOMPARE(re->selLength(), find.size());
 }
 
 int main(int argc, char **argv)
