@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -321,6 +322,8 @@ QMimeData *TRichEdit::createMimeDataFromSelection() const
 
 void TRichEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (historyKey(event))
+        return;
     const QString typed = isReadOnly() ? QString() : typedText(event);
     if (!typed.isEmpty() && !fits(typed)) {
         QApplication::beep();
@@ -576,4 +579,49 @@ void TRichEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     QTextEdit::mouseReleaseEvent(event);
     emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+bool TRichEdit::historyKey(QKeyEvent *event)
+{
+    if (isReadOnly())
+        return false;
+    // Ctrl+Y redoes as well: the key users of other systems know, which Qt binds to redo
+    // there only.
+    const bool redoing = event->matches(QKeySequence::Redo) ||
+                         event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    if (!redoing && !event->matches(QKeySequence::Undo))
+        return false;
+    stepHistory(redoing);
+    event->accept();
+    return true;
+}
+
+void TRichEdit::stepHistory(bool redoing)
+{
+    // Qt leaves the caret where the step's last change went. After a step that replaced the
+    // whole text, a restore for one, that is the end of the text or the last word the
+    // colouring touched; the caret goes where the text brought back begins to differ instead.
+    const QString before = toPlainText();
+    bool wholeText = false;
+    const QMetaObject::Connection watch =
+        connect(document(), &QTextDocument::contentsChange, this, [&](int from, int removed, int) {
+            wholeText = wholeText || (from == 0 && removed >= before.size());
+        });
+    if (redoing)
+        redo();
+    else
+        undo();
+    disconnect(watch);
+    if (!wholeText)
+        return;
+    const QString after = toPlainText();
+    qsizetype differs =
+        std::mismatch(before.cbegin(), before.cend(), after.cbegin(), after.cend()).second -
+        after.cbegin();
+    // The same text with other formats: the whole text was brought back.
+    if (differs == after.size() && before.size() == after.size())
+        differs = 0;
+    QTextCursor caret(document());
+    caret.setPosition(int(differs));
+    showSelection(caret, true);
 }

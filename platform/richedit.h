@@ -136,6 +136,9 @@ private:
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
     int movedByWord(int position, QTextCursor::MoveOperation move) const;
+    // Undo and redo by their keys, Ctrl+Y among them; false for any other key.
+    bool historyKey(QKeyEvent *event);
+    void stepHistory(bool redoing);
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;

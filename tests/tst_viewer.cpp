@@ -149,6 +149,8 @@ private slots:
     void restoreIsOneStepToUndo();
     void aPastePastTheBoundIsRefusedWithAMessage();
     void findCopyAndRestoreWorkAtTheBound();
+    void undoAndRedoOfARestoreGoToTheEdit_data();
+    void undoAndRedoOfARestoreGoToTheEdit();
 };
 
 void tst_Viewer::init()
@@ -577,6 +579,56 @@ void tst_Viewer::findCopyAndRestoreWorkAtTheBound()
     QCOMPARE(wholeLook(*re), firstLook);
     QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(re->toPlainText(), held);
+}
+
+void tst_Viewer::undoAndRedoOfARestoreGoToTheEdit_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QKeyCombination>("redoKey");
+    const QKeyCombination shiftZ(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+    const QKeyCombination y(Qt::CTRL, Qt::Key_Y);
+    QTest::newRow("typed, redone with Ctrl+Shift+Z") << true << shiftZ;
+    QTest::newRow("typed, redone with Ctrl+Y") << true << y;
+    QTest::newRow("deleted, redone with Ctrl+Shift+Z") << false << shiftZ;
+    QTest::newRow("deleted, redone with Ctrl+Y") << false << y;
+}
+
+void tst_Viewer::undoAndRedoOfARestoreGoToTheEdit()
+{
+    QFETCH(bool, typed);
+    QFETCH(QKeyCombination, redoKey);
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(activate(Form2));
+    TRichEdit *re = editor();
+    const QString shipped = re->toPlainText();
+    // Halfway down, far from the end and from the comment lines the colouring does last.
+    const int edit = int(shipped.indexOf(QLatin1String("procedure"), shipped.size() / 2));
+    QVERIFY(edit > 0);
+    re->setSelStart(edit);
+    if (typed) {
+        QTest::keyClicks(re, QStringLiteral("xyz"));
+    } else {
+        re->setSelLength(9);
+        QTest::keyClick(re, Qt::Key_Delete);
+    }
+    const QString edited = re->toPlainText();
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+    QCOMPARE(re->toPlainText(), shipped);
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(re->toPlainText(), edited);
+        QCOMPARE(re->selStart(), edit);
+        QCOMPARE(re->selLength(), 0);
+        QVERIFY(re->viewport()->rect().contains(re->cursorRect()));
+
+        QTest::keyClick(re, redoKey.key(), redoKey.keyboardModifiers());
+        QCOMPARE(re->toPlainText(), shipped);
+        QCOMPARE(re->selStart(), edit);
+        QCOMPARE(re->selLength(), 0);
+        QVERIFY(re->viewport()->rect().contains(re->cursorRect()));
+    }
 }
 
 int main(int argc, char **argv)
