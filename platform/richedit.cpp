@@ -6,6 +6,7 @@
 
 #include "platform/linebreaks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -17,9 +18,11 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -69,6 +72,14 @@ QString asPlainText(QString text)
     return text.replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
+// The sizes the zoom shows the text at, in percent of the editor's font. At twice the size a
+// line as long as the editor holds is still within the widths Qt's text layout can measure.
+constexpr std::array<int, TRichEdit::MaxZoom - TRichEdit::MinZoom + 1> ZoomPercents{
+    50, 67, 80, 90, 100, 110, 125, 150, 175, 200};
+
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int WheelNotch = 120;
+
 // Whether no letter or digit stands right before or right after the `length` characters at
 // `position` in `text`.
 bool isWholeWord(const QString &text, qsizetype position, qsizetype length)
@@ -98,6 +109,7 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
             showBusyUntilIdle();
     });
     setHideSelection(true);
+    m_unzoomedFont = font();
 }
 
 TRichEdit::~TRichEdit()
@@ -624,4 +636,64 @@ void TRichEdit::stepHistory(bool redoing)
     QTextCursor caret(document());
     caret.setPosition(int(differs));
     showSelection(caret, true);
+}
+
+void TRichEdit::setZoom(int zoom)
+{
+    zoom = qBound(MinZoom, zoom, MaxZoom);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    applyZoom();
+}
+
+void TRichEdit::applyZoom()
+{
+    const int percent = ZoomPercents.at(std::size_t(m_zoom - MinZoom));
+    QFont shown = m_unzoomedFont;
+    if (shown.pixelSize() > 0)
+        shown.setPixelSize(qMax(1, qRound(shown.pixelSize() * percent / 100.0)));
+    else
+        shown.setPointSizeF(shown.pointSizeF() * percent / 100.0);
+    // The view stays on the line at its top, as far into it as before, and as far along.
+    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const QTextBlock top = cursorForPosition(QPoint(0, 0)).block();
+    const QRectF before = layout->blockBoundingRect(top);
+    const qreal down = verticalScrollBar()->value() - before.top();
+    const qreal across = horizontalScrollBar()->value() / qMax(1.0, before.height());
+    m_applyingZoom = true;
+    setFont(shown);
+    m_applyingZoom = false;
+    // Lays the text out in the new size now, which the scroll bars' ranges follow.
+    document()->size();
+    const QRectF after = layout->blockBoundingRect(top);
+    const qreal grown = after.height() / qMax(1.0, before.height());
+    verticalScrollBar()->setValue(top.blockNumber() <= 0 ? 0 : qRound(after.top() + down * grown));
+    horizontalScrollBar()->setValue(qRound(across * after.height()));
+}
+
+void TRichEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    // A font given from outside is the one the zoom starts from.
+    if (event->type() == QEvent::FontChange && !m_applyingZoom) {
+        m_unzoomedFont = font();
+        if (m_zoom != 0)
+            applyZoom();
+    }
+}
+
+void TRichEdit::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelTurn = 0;
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    // A touchpad turns a notch in many small parts.
+    m_wheelTurn += event->angleDelta().y();
+    const int steps = m_wheelTurn / WheelNotch;
+    m_wheelTurn -= steps * WheelNotch;
+    setZoom(m_zoom + steps);
+    event->accept();
 }

@@ -80,6 +80,15 @@ TForm2::TForm2(QWidget *parent)
     // search back to the match it has just found.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findShortcut(); });
     addShortcut(this, QKeySequence(Qt::Key_F3), [this] { findNextShortcut(); });
+    // Ctrl+= as well as Ctrl++: the plus key without Shift on many keyboards. The keypad's
+    // keys count as the others.
+    addShortcut(this,
+                QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                    << QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                [this] { ui->re->setZoom(ui->re->zoom() + 1); });
+    addShortcut(this, QKeySequence::keyBindings(QKeySequence::ZoomOut),
+                [this] { ui->re->setZoom(ui->re->zoom() - 1); });
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ui->re->setZoom(0); });
     // A key that went down in another window, on the end message's OK for one, comes up in
     // the editor once the viewer has the keyboard back.
     hearOnlyKeysPressedHere(ui->re);
