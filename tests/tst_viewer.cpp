@@ -165,6 +165,7 @@ private slots:
     void zoomLeavesTheListingAsItIs();
     void ctrlWheelZoomsANotchAStep();
     void zoomStaysWithinItsBounds();
+    void ctrlWClosesTheViewer();
 };
 
 void tst_Viewer::init()
@@ -805,6 +806,19 @@ void tst_Viewer::zoomStaysWithinItsBounds()
     re->setSelLength(0);
     re->scrollCaret();
     QVERIFY(re->viewport()->rect().contains(re->cursorRect()));
+}
+
+void tst_Viewer::ctrlWClosesTheViewer()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    openDialogFor(QStringLiteral("end"));
+    QVERIFY(activate(Form2));
+    QTest::keyClick(editor(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!Form2->isVisible());
+    QTRY_VERIFY(!dialog()->isVisible());
+    QVERIFY(viewerButton("Button3")->isEnabled());
+    QVERIFY(editor()->toPlainText().startsWith(QLatin1String("unit Unit1;")));
 }
 
 int main(int argc, char **argv)

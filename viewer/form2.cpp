@@ -89,6 +89,8 @@ TForm2::TForm2(QWidget *parent)
     addShortcut(this, QKeySequence::keyBindings(QKeySequence::ZoomOut),
                 [this] { ui->re->setZoom(ui->re->zoom() - 1); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ui->re->setZoom(0); });
+    // Where no window manager draws a close button, this is the way to close the viewer.
+    addShortcut(this, QKeySequence::keyBindings(QKeySequence::Close), [this] { close(); });
     // A key that went down in another window, on the end message's OK for one, comes up in
     // the editor once the viewer has the keyboard back.
     hearOnlyKeysPressedHere(ui->re);
