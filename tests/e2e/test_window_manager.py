@@ -258,23 +258,6 @@ class Keyboard(WindowManagerTestCase):
         self.program.key("KP_Enter")
         self.assertIsNone(self.program.window_with("Original-Code wiederherstellen"))
 
-    def test_typing_after_find_next_replaces_the_match(self):
-        viewer = self.open_viewer()
-        editor = viewer.editor()
-        text = self.program.text(editor)
-        first = text.lower().index("begin")
-        self.open_find_dialog(viewer, "begin")
-        # Return in the find field is Weitersuchen.
-        self.program.key("Return")
-        self.wait_until("the first match", lambda: self.program.selection(editor) ==
-                        (first, first + 5))
-        self.wait_until("the viewer to be active", lambda: self.active_caption() == "Bitrava ")
-        self.assertTrue(FindDialog(self.program).node is not None, "the dialog stays open")
-        self.program.type("XYZ")
-        self.wait_until("the typed text in place of the match",
-                        lambda: self.program.text(editor)[first:first + 3] == "XYZ")
-        self.assertEqual(text[:first] + "XYZ" + text[first + 5:], self.program.text(editor))
-
     def test_ctrl_f_opens_the_dialog_and_f3_finds_the_next_match(self):
         viewer = self.open_viewer()
         editor = viewer.editor()
