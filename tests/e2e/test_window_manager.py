@@ -27,6 +27,7 @@ DESKTOP = None
 PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) + 2 if os.environ.get(
     "BITRAVA_E2E_DISPLAY") else None
 END_MESSAGE = "Bis zum Ende durchsucht"
+VIEWER_NAME = "Bitrava \u2013 Quelltext"
 
 
 def setUpModule():
@@ -298,7 +299,7 @@ class ScreenReader(WindowManagerTestCase):
         def drive():
             try:
                 self.program.key("Tab", "Return")
-                self.wait_until("the viewer", lambda: ("frame", "Bitrava ",
+                self.wait_until("the viewer", lambda: ("frame", VIEWER_NAME,
                                                        "Quelltextansicht") in heard)
                 self.program.key("ctrl+f")
                 self.wait_until("the find dialog", lambda: ("dialog", "Suchen", "") in heard)
@@ -327,7 +328,9 @@ class ScreenReader(WindowManagerTestCase):
         self.assertEqual("Bitrava ", self.main.node.name)
         viewer = self.open_viewer()
         self.assertEqual("frame", viewer.node.getRoleName())
-        self.assertEqual("Bitrava ", viewer.node.name)
+        # Its caption is the converter's; a screen reader tells them apart by name.
+        self.assertEqual(VIEWER_NAME, viewer.node.name)
+        self.assertEqual("Bitrava ", self.active_caption())
         self.assertEqual("Quelltextansicht", viewer.node.description)
         self.assertEqual("Quelltext", viewer.editor().name)
         self.assertNotEqual(self.main.node.description, viewer.node.description)
