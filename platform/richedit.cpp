@@ -597,8 +597,8 @@ bool TRichEdit::historyKey(QKeyEvent *event)
 {
     if (isReadOnly())
         return false;
-    // Ctrl+Y redoes as well: the key users of other systems know, which Qt binds to redo
-    // there only.
+    // Ctrl+Y redoes as well, as users of other systems know it; Qt binds it to redo on those
+    // systems only.
     const bool redoing = event->matches(QKeySequence::Redo) ||
                          event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
     if (!redoing && !event->matches(QKeySequence::Undo))

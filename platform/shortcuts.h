@@ -23,5 +23,5 @@ void addShortcut(QWidget *window, const QList<QKeySequence> &keys,
 
 // The control hears the release of a key only if the key was pressed while it had the focus:
 // a key pressed in another window, whose release comes after the control has been given the
-// focus (Return in the find dialog, which gives the editor the focus), is not its key.
+// focus (Return on the OK of a message that closes on it), is not its key.
 void hearOnlyKeysPressedHere(QWidget *control);
