@@ -806,6 +806,12 @@ void tst_Viewer::zoomStaysWithinItsBounds()
     re->setSelLength(0);
     re->scrollCaret();
     QVERIFY(re->viewport()->rect().contains(re->cursorRect()));
+
+    // And the most lines it holds are laid out whole, each as high as the font's lines.
+    re->setLinesText(QStringLiteral("x\n").repeated(TRichEdit::MaxLines - 1) + u'x');
+    const qreal height = re->document()->size().height();
+    QVERIFY2(height >= TRichEdit::MaxLines * QFontMetricsF(re->font()).lineSpacing(),
+             qPrintable(QString::number(height)));
 }
 
 void tst_Viewer::ctrlWClosesTheViewer()
