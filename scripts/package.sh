@@ -19,7 +19,7 @@ cd "$bitrava_root"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
-configure_and_build "$build_dir" -DBITRAVA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release \
+configure_and_build "$build_dir" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX=/usr -DBITRAVA_DEBIAN_DOCS=ON \
     "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
 cd "$build_dir"
