@@ -50,6 +50,23 @@ configure_and_build() {
     cmake --build "$build_dir" --parallel
 }
 
+# copy_source_tree <folder>: copies the source tree into the folder without what
+# .gitignore leaves out (the build folders among them) and without .git, so that
+# reuse sees the same files in a git checkout and in an unpacked release tarball.
+copy_source_tree() {
+    local options=(--anchored --exclude=./.git) pattern
+    while IFS= read -r pattern; do
+        case $pattern in '' | '#'*) continue ;; esac
+        pattern=${pattern%/}
+        if [ "${pattern#/}" != "$pattern" ]; then
+            options+=(--anchored "--exclude=.$pattern")
+        else
+            options+=(--no-anchored "--exclude=$pattern")
+        fi
+    done <"$bitrava_root/.gitignore"
+    tar -C "$bitrava_root" "${options[@]}" -cf - . | tar -C "$1" -xf -
+}
+
 # Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
 bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
                       at-spi2-core python3-pyatspi python3-gi python3-xlib openbox)
