@@ -12,7 +12,7 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
-install_packages "${bitrava_build_packages[@]}" xvfb xauth x11-utils xdotool imagemagick python3
+install_packages "${bitrava_build_packages[@]}" xvfb xauth x11-utils xdotool imagemagick
 
 build_dir=$bitrava_root/build
 cmake_args=(-DBUILD_TESTING=ON -DBITRAVA_TOOLS=ON)

@@ -7,9 +7,13 @@
 
 bitrava_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Packages to build and start Bitrava.
-bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
-                        fonts-dejavu-core fonts-liberation fonts-inter qt6-translations-l10n)
+# Packages to build and start Bitrava and to run its test suite: the compiler,
+# CMake and Qt; the fonts the windows are laid out for (Inter, Liberation Mono)
+# and Qt's German translation, which the program asks for at run time and the
+# tests check; DejaVu, whose family the tests set by name. Qt's X11 platform
+# plugin comes with qt6-base-dev (in libqt6gui6). README.md lists the same.
+bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev
+                        fonts-inter fonts-liberation qt6-translations-l10n fonts-dejavu-core)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
