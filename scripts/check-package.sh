@@ -61,6 +61,10 @@ commands=$(grep -c '"command":' "$compile_commands" || true)
 fortified=$(grep '"command":' "$compile_commands" | grep -c -- '-D_FORTIFY_SOURCE=2' || true)
 [ "$commands" -gt 0 ] && [ "$commands" -eq "$fortified" ] ||
     fail "$((commands - fortified)) of $commands compile commands lack _FORTIFY_SOURCE"
+# Debian's -O2 and nothing after it: no build type's own optimisation.
+if grep '"command":' "$compile_commands" | grep -q -- ' -O3 '; then
+    fail "compile commands carry -O3 after Debian's flags"
+fi
 
 for page in "$work"/root/usr/share/man/man1/bitrava.1.gz \
     "$work"/root/usr/share/man/de/man1/bitrava.1.gz; do
