@@ -7,9 +7,13 @@
 
 bitrava_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Packages to build and start Bitrava.
-bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
-                        fonts-dejavu-core fonts-liberation fonts-inter qt6-translations-l10n)
+# Packages to build and start Bitrava and to run its test suite: the compiler,
+# CMake and Qt; the fonts the windows are laid out for (Inter, Liberation Mono)
+# and Qt's German translation, which the program asks for at run time and the
+# tests check; DejaVu, whose family the tests set by name. Qt's X11 platform
+# plugin comes with qt6-base-dev (in libqt6gui6). README.md lists the same.
+bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev
+                        fonts-inter fonts-liberation qt6-translations-l10n fonts-dejavu-core)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -48,6 +52,23 @@ configure_and_build() {
         cmake "$build_dir" "$@" >/dev/null || return 1
     fi
     cmake --build "$build_dir" --parallel
+}
+
+# copy_source_tree <folder>: copies the source tree into the folder without what
+# .gitignore leaves out (the build folders among them) and without .git, so that
+# reuse sees the same files in a git checkout and in an unpacked release tarball.
+copy_source_tree() {
+    local options=(--anchored --exclude=./.git) pattern
+    while IFS= read -r pattern; do
+        case $pattern in '' | '#'*) continue ;; esac
+        pattern=${pattern%/}
+        if [ "${pattern#/}" != "$pattern" ]; then
+            options+=(--anchored "--exclude=.$pattern")
+        else
+            options+=(--no-anchored "--exclude=$pattern")
+        fi
+    done <"$bitrava_root/.gitignore"
+    tar -C "$bitrava_root" "${options[@]}" -cf - . | tar -C "$1" -xf -
 }
 
 # Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
