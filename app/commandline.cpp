@@ -85,7 +85,7 @@ QString commandLineHelp()
 {
     return QStringLiteral(
                "Aufruf: bitrava [--scale FAKTOR] [Qt-Optionen]\n"
-               "Zeigt ein Byte dual und dezimal, mit acht Kippschaltern.\n"
+               "Zeigt ein Byte dual und dezimal, mit acht Wippschaltern.\n"
                "\n"
                "  --scale FAKTOR  vergrößert alle Fenster, Schriften und Bilder um FAKTOR,\n"
                "                  eine Zahl von %1 bis %2, zum Beispiel 1,5 oder 2 für einen "
