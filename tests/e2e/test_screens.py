@@ -140,8 +140,12 @@ class ScreenTestCase(unittest.TestCase):
                                lambda: self.frames(END_MESSAGE_CAPTION))[0][0]
 
     def wait_for_frame(self, what, window_id, condition):
-        return self.wait_until(what, lambda: (lambda frame: frame if frame and condition(frame)
-                                              else None)(self.frame_of(window_id)))
+        """Waits until the window's frame satisfies condition(frame); returns the frame."""
+        def matching():
+            frame = self.frame_of(window_id)
+            return frame if frame and condition(frame) else None
+
+        return self.wait_until(what, matching)
 
     def check_every_window_on(self, area, viewer_bounds=None, slack=1):
         """Opens the viewer, the find dialog and the end message and checks that each lies
@@ -298,21 +302,31 @@ general="DejaVu Serif,12,-1,5,700,0,0,0,0,0,0,0,0,0,0,1"
             file.write(self.QT6CT)
         return {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config}
 
-    def main_window_and_dialog(self, env):
-        """The main window's client pixels, outside the decimal field, and the size of the
-        find dialog's frame."""
-        self.start(env=env)
-        (_, box), = [(i, box) for i, _, box in self.program.x_clients()]
+    def client_pixels(self, box):
+        """The pixels of a client area (x, y, width, height), outside the decimal field."""
         picture = self.program.picture()
         x0, y0, width, height = box
         fx, fy, fwidth, fheight = self.FIELD
-        pixels = [picture.pixel(x0 + x, y0 + y) for y in range(height) for x in range(width)
-                  if not (fx <= x < fx + fwidth and fy <= y < fy + fheight)]
+        return [picture.pixel(x0 + x, y0 + y) for y in range(height) for x in range(width)
+                if not (fx <= x < fx + fwidth and fy <= y < fy + fheight)]
+
+    def main_window_and_dialog(self, env):
+        """The main window's client size and pixels, outside the decimal field, once it has
+        been painted, and the size of the find dialog's frame."""
+        self.start(env=env)
+        (_, box), = [(i, box) for i, _, box in self.program.x_clients()]
+        pictures = [self.client_pixels(box)]
+
+        def painted():
+            pictures.append(self.client_pixels(box))
+            return pictures[-1] == pictures[-2]
+
+        self.wait_until("the main window painted", painted)
         self.open_viewer()
         dialog = self.open_find_dialog()
         frame = self.wait_for_frame("the find dialog's frame", dialog, lambda frame: True)
         self.program.stop()
-        return box[2:], pixels, frame[2:]
+        return box[2:], pictures[-1], frame[2:]
 
     def test_a_bold_12_point_desktop_font_changes_nothing_in_the_main_window(self):
         plain_size, plain, plain_dialog = self.main_window_and_dialog(None)
