@@ -18,9 +18,7 @@
 
 #include "ui_form1.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 TForm1 *Form1 = nullptr;
 
@@ -132,12 +130,9 @@ void TForm1::Button1Click(QObject *Sender)
     Form2->showNormal();
     Form2->raise();
     Form2->activateWindow();
-    // The bounds are the viewer's frame: its client area is what the frame leaves.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize size(700, 500);
-    setFrameBounds(Form2, QRect(centredCorner(screen->geometry(), size), size));
+    // The bounds are the viewer's frame: its client area is what the frame leaves. It goes
+    // on the screen this window stands on.
+    centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
 }
 
 void TForm1::Addi(bool b, qint32 i)

@@ -73,7 +73,8 @@ copy_source_tree() {
 
 # Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
 bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
-                      at-spi2-core python3-pyatspi python3-gi python3-xlib openbox)
+                      at-spi2-core python3-pyatspi python3-gi python3-xlib openbox
+                      x11-xserver-utils qt6ct)
 
 # start_virtual_display <scratch folder>: starts Xvfb on a free display of
 # 1024 x 768 and exports DISPLAY. The caller stops it: kill "$bitrava_display_pid".
