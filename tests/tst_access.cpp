@@ -108,6 +108,7 @@ private slots:
     void emptyBreakdownIsNotAnnounced();
     void rockersStayCheckBoxesWithAToggle();
     void endMessageIsAnAlertWithItsText();
+    void resetButtonIsNamedForWhatItDoes();
 };
 
 void tst_Access::init()
@@ -311,6 +312,15 @@ void tst_Access::endMessageIsAnAlertWithItsText()
     QCOMPARE(name, QStringLiteral("Bitrava"));
     QVERIFY2(texts.contains(QStringLiteral("Bis zum Ende durchsucht")),
              qPrintable(texts.join('|')));
+}
+
+void tst_Access::resetButtonIsNamedForWhatItDoes()
+{
+    auto *reset = converterControl<QPushButton>("SpeedButton1");
+    QCOMPARE(reset->text(), QStringLiteral("0"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(reset);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Zur\u00fccksetzen auf 0"));
 }
 
 int main(int argc, char **argv)
