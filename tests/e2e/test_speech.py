@@ -68,13 +68,14 @@ def is_result(utterance):
 
 class SpokenResults(unittest.TestCase):
     def setUp(self):
+        start = len(READER.utterances())
         self.program = bitrava.start_for(self, DESKTOP)
         self.main = bitrava.wait_for("the main window's controls",
                                      lambda: MainWindow(self.program), timeout=20)
         self.addCleanup(self._keep_debug_file_on_failure)
         # Orca follows the program once it has spoken the focused field.
         self.wait_spoken("Orca to present the decimal field",
-                         lambda said: any("Dezimal" in line for line in said))
+                         lambda said: any("Dezimal" in line for line in said), since=start)
 
     def _keep_debug_file_on_failure(self):
         outcome = getattr(self, "_outcome", None)
@@ -92,12 +93,12 @@ class SpokenResults(unittest.TestCase):
             said = "\n  ".join(READER.utterances()[since:])
             raise AssertionError(f"{error}; Orca said:\n  {said}") from None
 
-    def speak_after(self, action, expected):
+    def speak_after(self, action, expected, after="the action"):
         """Performs action and waits until Orca has spoken expected; returns where the
         utterances of this action begin."""
         start = len(READER.utterances())
         action()
-        self.wait_spoken(f"Orca to say {expected!r}",
+        self.wait_spoken(f"Orca to say {expected!r} after {after}",
                          lambda said: expected in map(_result, said), since=start)
         bitrava.wait_for(f"speech-dispatcher to be given {expected!r}",
                          lambda: expected in map(_result, READER.synthesised()),
@@ -130,10 +131,8 @@ class SpokenResults(unittest.TestCase):
             ("Return in the field once more", lambda: self.main.enter("5"),
              "5, Dual 0 0 0 0 0 1 0 1, Addition 4 plus 1"),
         ]
-        starts = []
-        for what, action, expected in steps:
-            with self.subTest(what):
-                starts.append(self.speak_after(action, expected))
+        starts = [self.speak_after(action, expected, after=what)
+                  for what, action, expected in steps]
         said = READER.utterances()
         for index, (what, _, expected) in enumerate(steps[:-1]):
             with self.subTest(what):
@@ -144,6 +143,34 @@ class SpokenResults(unittest.TestCase):
                                  f"Orca said: {during}")
                 self.assertFalse([line for line in during if "notification" in line.lower()],
                                  f"Orca said: {during}")
+
+    def review(self, key, until, presses=12):
+        """Presses a flat review key of Orca's desktop layout until Orca says what until()
+        accepts."""
+        for _ in range(presses):
+            start = len(READER.utterances())
+            self.program.key(key)
+            said = self.wait_spoken(f"Orca to review with {key}", lambda said: said, since=start)
+            if any(until(line) for line in said):
+                return
+        self.fail(f"{key} did not reach what was looked for; Orca said: {said}")
+
+    def test_the_screen_readers_click_is_followed_by_its_result(self):
+        # Flat review starts at the focused field; lines up are the bit string, the place values
+        # and the rockers, and along the rockers' line each rocker is named by its place value.
+        self.review("KP_Up", lambda line: "Dezimal" in line, presses=1)
+        self.review("KP_Home", lambda line: "Bit 128" in line)
+        self.review("KP_Right", lambda line: line == "Bit 128")
+        expected = "128, Dual 1 0 0 0 0 0 0 0, Addition 128"
+        start = self.speak_after(lambda: self.program.key("KP_Divide"), expected,
+                                 after="Orca's click on Bit 128")
+        fence = "5, Dual 0 0 0 0 0 1 0 1, Addition 4 plus 1"
+        end = self.speak_after(lambda: self.main.enter("5"), fence, after="Return in the field")
+        # Orca clicks by synthesised mouse events and, where those seem not to arrive, by the
+        # rocker's Press action as well; on a virtual display both can reach the program, so the
+        # rocker may flip more than once. What Orca says last is the state it ends in.
+        results = [_result(line) for line in READER.utterances()[start:end] if is_result(line)]
+        self.assertEqual(expected, results[-1], f"Orca said: {READER.utterances()[start:end]}")
 
 
 if __name__ == "__main__":
