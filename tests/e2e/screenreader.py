@@ -63,7 +63,8 @@ AddVoice "en" "MALE1" "en"
 
 # Orca as its launcher starts it, less the launcher's look for other Orcas of this user: the
 # launcher refuses to start beside one, and its --replace kills them, wherever they run on this
-# machine. With no braille display, looking for one would hold Orca up at the first focus.
+# machine. The debug file is written line by line, so that it holds what Orca has said so far.
+# There is no braille display: Orca would look for one again at everything it presents.
 _LAUNCH_ORCA = """\
 import sys
 from orca import debug
@@ -98,7 +99,6 @@ class ScreenReader:
             XDG_CACHE_HOME=os.path.join(home, ".cache"),
             SPEECHD_ADDRESS=f"unix_socket:{self.socket}",
             GSETTINGS_BACKEND="memory",
-            NO_AT_BRIDGE="0",
         )
         return env
 

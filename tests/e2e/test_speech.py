@@ -11,6 +11,7 @@ speech-dispatcher is not installed (tests/e2e/run.sh installs both)."""
 
 import atexit
 import os
+import shutil
 import signal
 import sys
 import tempfile
@@ -46,6 +47,7 @@ def setUpModule():
     atexit.register(DESKTOP.stop)
     DESKTOP.start()
     folder = tempfile.mkdtemp(prefix="bitrava-orca-")
+    unittest.addModuleCleanup(shutil.rmtree, folder, ignore_errors=True)
     READER = screenreader.ScreenReader(DESKTOP, folder)
     unittest.addModuleCleanup(READER.stop)
     atexit.register(READER.stop)
