@@ -71,10 +71,11 @@ copy_source_tree() {
     tar -C "$bitrava_root" "${options[@]}" -cf - . | tar -C "$1" -xf -
 }
 
-# Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
+# Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh); the screen
+# reader Orca and its speech server hear what the program says.
 bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
                       at-spi2-core python3-pyatspi python3-gi python3-xlib openbox
-                      x11-xserver-utils qt6ct)
+                      x11-xserver-utils qt6ct orca speech-dispatcher espeak-ng)
 
 # start_virtual_display <scratch folder>: starts Xvfb on a free display of
 # 1024 x 768 and exports DISPLAY. The caller stops it: kill "$bitrava_display_pid".
