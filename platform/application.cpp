@@ -9,17 +9,24 @@
 #include "platform/messagebox.h"
 #include "platform/translations.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // The program's icon is the icon of every window it opens. Read as the bitmap it is:
-    // QIcon would first try every image plugin on the file and keep them loaded.
-    QImageReader icon(QStringLiteral(":/icons/MAINICON.bmp"), "bmp");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    // The program's icon is the icon of every window it opens, in each size it carries, so
+    // that a task bar or window list need not scale one. Read as the bitmaps they are: QIcon
+    // would first try every image plugin on each file and keep them loaded.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"), QStringLiteral("MAINICON*.bmp"));
+    for (const QString &name : icons.entryList(QDir::Files)) {
+        QImageReader reader(icons.filePath(name), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    setWindowIcon(icon);
     // Lets the desktop match the windows with the installed menu entry.
     setDesktopFileName(QStringLiteral("de.orvane.bitrava"));
 }
