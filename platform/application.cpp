@@ -9,20 +9,22 @@
 #include "platform/messagebox.h"
 #include "platform/translations.h"
 
-#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // The program's icon is the icon of every window it opens, in each size it carries, so
-    // that a task bar or window list need not scale one. Read as the bitmaps they are: QIcon
-    // would first try every image plugin on each file and keep them loaded.
+    // The program's icon is the icon of every window it opens, in each size it carries (the
+    // 32-pixel MAINICON and the others that tools/iconmaker draws), so that a task bar or
+    // window list need not scale one. Named here rather than listed from the resources:
+    // a listing by pattern brings a regular expression engine into memory. Read as the
+    // bitmaps they are: QIcon would first try every image plugin on each file and keep
+    // them loaded.
     QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"), QStringLiteral("MAINICON*.bmp"));
-    for (const QString &name : icons.entryList(QDir::Files)) {
-        QImageReader reader(icons.filePath(name), "bmp");
+    for (const char *name :
+         {"MAINICON-16", "MAINICON-22", "MAINICON-24", "MAINICON", "MAINICON-48", "MAINICON-64"}) {
+        QImageReader reader(QStringLiteral(":/icons/%1.bmp").arg(QLatin1String(name)), "bmp");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
