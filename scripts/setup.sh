@@ -77,13 +77,14 @@ bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x
                       at-spi2-core python3-pyatspi python3-gi python3-xlib openbox
                       x11-xserver-utils qt6ct orca speech-dispatcher espeak-ng)
 
-# start_virtual_display <scratch folder>: starts Xvfb on a free display of
-# 1024 x 768 and exports DISPLAY. The caller stops it: kill "$bitrava_display_pid".
+# start_virtual_display <scratch folder> [WIDTHxHEIGHT]: starts Xvfb on a free display
+# of 1024 x 768 (or the size given) and exports DISPLAY. The caller stops it:
+# kill "$bitrava_display_pid".
 bitrava_display_pid=""
 start_virtual_display() {
-    local scratch=$1
+    local scratch=$1 size=${2:-1024x768}
     # Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
     bitrava_display_pid=$!
     local _
     for _ in $(seq 100); do

@@ -107,7 +107,7 @@ void tst_Startup::programIconIsA16ColourPictureOf32By32()
     QVERIFY(colours.contains(qRgba(0, 0, 0, 0)));
 
     // The desktop's icon is the same picture.
-    const QImage installed(QStringLiteral(BITRAVA_ICON_DIR "/MAINICON.png"));
+    const QImage installed(QStringLiteral(BITRAVA_ICON_DIR "/bitrava-32.png"));
     QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
              icon.convertToFormat(QImage::Format_ARGB32));
 }

@@ -337,6 +337,12 @@ class Bitrava:
                         event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self._x.flush()
 
+    def x_property(self, window_id, name, kind=X.AnyPropertyType):
+        """The values of a property of one of the program's X windows, or None."""
+        window = self._x.create_resource_object("window", window_id)
+        found = window.get_full_property(self._x.intern_atom(name), kind)
+        return found.value if found else None
+
     def active_x_window(self):
         root = self._x.screen().root
         active = root.get_full_property(self._x.intern_atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
