@@ -316,8 +316,13 @@ void tst_Access::windowsAreWindowsNamedByTheirCaptions()
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Window);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Bitrava "));
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->text(QAccessible::Name),
+             QStringLiteral("Bitrava "));
+    // The viewer's caption is the converter's; its name tells the two apart.
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Bitrava "));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form2)->text(QAccessible::Name),
+             QStringLiteral("Bitrava – Quelltext"));
     TFindDialog *dialog = openFindDialog();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(dialog);
     QCOMPARE(face->role(), QAccessible::Dialog);
