@@ -9,5 +9,5 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
 install_packages "${bitrava_build_packages[@]}"
-configure_and_build "$bitrava_root/build" -DBITRAVA_TESTS=OFF -DBITRAVA_TOOLS=OFF
+configure_and_build "$bitrava_root/build" -DBUILD_TESTING=OFF -DBITRAVA_TOOLS=OFF
 exec "$bitrava_root/build/app/bitrava"

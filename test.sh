@@ -12,10 +12,10 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
-install_packages "${bitrava_build_packages[@]}" xvfb xauth x11-utils xdotool imagemagick python3
+install_packages "${bitrava_build_packages[@]}" xvfb xauth x11-utils xdotool imagemagick
 
 build_dir=$bitrava_root/build
-cmake_args=(-DBITRAVA_TESTS=ON -DBITRAVA_TOOLS=ON)
+cmake_args=(-DBUILD_TESTING=ON -DBITRAVA_TOOLS=ON)
 if [ "${BITRAVA_SANITIZE:-0}" = 1 ]; then
     build_dir=$bitrava_root/build-sanitize
     cmake_args+=(-DBITRAVA_SANITIZE=ON)

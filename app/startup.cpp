@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 
+#include "app/commandline.h"
 #include "converter/form1.h"
 #include "platform/application.h"
 #include "viewer/form2.h"
@@ -41,6 +42,18 @@ void CreateBitrava(TApplication &application)
 
 int RunBitrava(int argc, char **argv)
 {
+    // Read before the application object is made: Qt's scaling is fixed by then.
+    const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
+    if (line.action == CommandLine::Action::Refuse) {
+        std::fputs(qPrintable(line.error + u'\n'), stderr);
+        return 2;
+    }
+    if (line.action == CommandLine::Action::ShowHelp) {
+        std::fputs(qPrintable(commandLineHelp()), stdout);
+        return 0;
+    }
+    applyScale(line);
+
     TApplication application(argc, argv);
     if (!screenHasColoursEnough())
         return 1;

@@ -29,7 +29,7 @@ read_bench_arguments() {
 build_bench() {
     install_packages "${bitrava_build_packages[@]}" libbenchmark-dev xvfb xauth x11-utils
     build_dir=${BITRAVA_BENCH_BUILD:-$bitrava_root/build-bench}
-    configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBITRAVA_TESTS=OFF >/dev/null
+    configure_and_build "$build_dir" -DBITRAVA_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 }
 
 # make_bench_scratch: sets work to a new scratch folder with a runtime folder of its own

@@ -5,6 +5,8 @@
 #include "converter/form1.h"
 
 #include "converter/core/bitconversion.h"
+#include "converter/core/spokenresult.h"
+#include "platform/announcer.h"
 #include "platform/colors.h"
 #include "platform/definitionreader.h"
 #include "platform/fonts.h"
@@ -18,9 +20,7 @@
 
 #include "ui_form1.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 TForm1 *Form1 = nullptr;
 
@@ -40,6 +40,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
 {
     TDefinitionReader reader;
     ui->setupUi(this);
+    m_announcer = new TAnnouncer(this);
     ui->RockerL1->OnChange = changeHandlerOf(this);
     connect(ui->SpeedButton1, &QPushButton::clicked, this,
             [this] { SpeedButton1Click(ui->SpeedButton1); });
@@ -100,6 +101,7 @@ void TForm1::RockerL1Change(QObject *Sender, bool State)
     const int i = BinToByte(ButtonState);
     ui->Edit1->setText(QString::number(i));
     Addi(false, i);
+    m_announcer->announce(SpokenResult(static_cast<std::uint8_t>(i)));
 }
 
 void TForm1::Edit1KeyPress(QObject *Sender, QChar &Key)
@@ -113,6 +115,7 @@ void TForm1::Edit1KeyPress(QObject *Sender, QChar &Key)
         ui->Edit1->setText(QStringLiteral("0"));
     ButtonState = ByteToBin(static_cast<std::uint8_t>(reading.value));
     Addi(true, reading.value);
+    m_announcer->announce(SpokenResult(static_cast<std::uint8_t>(reading.value)));
 }
 
 void TForm1::SpeedButton1Click(QObject *Sender)
@@ -132,12 +135,9 @@ void TForm1::Button1Click(QObject *Sender)
     Form2->showNormal();
     Form2->raise();
     Form2->activateWindow();
-    // The bounds are the viewer's frame: its client area is what the frame leaves.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize size(700, 500);
-    setFrameBounds(Form2, QRect(centredCorner(screen->geometry(), size), size));
+    // The bounds are the viewer's frame: its client area is what the frame leaves. It goes
+    // on the screen this window stands on.
+    centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
 }
 
 void TForm1::Addi(bool b, qint32 i)

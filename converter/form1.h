@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class TAnnouncer;
 class TRockerL;
 
 namespace Ui {
@@ -40,6 +41,9 @@ private:
     QString ButtonState;     // "0" and "1" for the rockers, the leftmost worth 128
     TRockerL *hlp = nullptr; // the rocker Addi is handling
     bool sperre = false;     // set while Addi sets the rockers: their changes must not write back
+
+    // Says the result of each change by the user to a screen reader.
+    TAnnouncer *m_announcer = nullptr;
 
     std::unique_ptr<Ui::TForm1> ui;
 };

@@ -4,7 +4,11 @@
 
 # Run by CPack on the staged files before it builds the package: strips the
 # programs as dh_strip does, removing the symbols and the compiler's .comment
-# and .note sections, which nothing needs at run time.
+# and .note sections, which nothing needs at run time. Source packages have
+# no programs to strip.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
 file(GLOB programs
      "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*")
 if(NOT programs)

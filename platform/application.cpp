@@ -15,11 +15,20 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // The program's icon is the icon of every window it opens. Read as the bitmap it is:
-    // QIcon would first try every image plugin on the file and keep them loaded.
-    QImageReader icon(QStringLiteral(":/icons/MAINICON.bmp"), "bmp");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    // The program's icon is the icon of every window it opens, in each size it carries (the
+    // 32-pixel MAINICON and the others that tools/iconmaker draws), so that a task bar or
+    // window list need not scale one. Named here rather than listed from the resources:
+    // a listing by pattern brings a regular expression engine into memory. Read as the
+    // bitmaps they are: QIcon would first try every image plugin on each file and keep
+    // them loaded.
+    QIcon icon;
+    for (const char *name :
+         {"MAINICON-16", "MAINICON-22", "MAINICON-24", "MAINICON", "MAINICON-48", "MAINICON-64"}) {
+        QImageReader reader(QStringLiteral(":/icons/%1.bmp").arg(QLatin1String(name)), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    setWindowIcon(icon);
     // Lets the desktop match the windows with the installed menu entry.
     setDesktopFileName(QStringLiteral("de.orvane.bitrava"));
 }

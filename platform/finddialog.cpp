@@ -6,6 +6,7 @@
 
 #include "platform/focus.h"
 #include "platform/framegeometry.h"
+#include "platform/shortcuts.h"
 #include "platform/singlelinepaste.h"
 
 #include <QCheckBox>
@@ -50,6 +51,12 @@ TFindDialog::TFindDialog(QWidget *parent)
     connect(m_findText, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_findNext->setEnabled(!text.isEmpty()); });
     connect(m_findNext, &QPushButton::clicked, this, &TFindDialog::findNext);
+    // Return and Enter press Weitersuchen as the default button; F3 finds again here as it
+    // does in the window searched.
+    addShortcut(this, QKeySequence(Qt::Key_F3), [this] {
+        if (m_findNext->isEnabled())
+            m_findNext->click();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -25,11 +25,3 @@ void bringToFront(QWidget *window)
     window->raise();
     activate(window);
 }
-
-void focusControl(QWidget *control)
-{
-    // Not raised: the window system keeps a window's dialogs above it, and without a window
-    // manager a raise would put the window over them.
-    activate(control->window());
-    control->setFocus(Qt::OtherFocusReason);
-}

@@ -23,6 +23,7 @@ struct StandIn
 {
     QString family;
     int pixelSize = 0;
+    bool fixedPitch = false;
 };
 
 // MS Sans Serif's stand-in is Inter at 5/4 of the points in pixels (10 and 13 pixels for 8
@@ -40,7 +41,7 @@ StandIn standInFor(const QString &windowsFamily, int points)
         static const bool installed =
             QFontDatabase::families().contains(windowsFamily, Qt::CaseInsensitive);
         return {installed ? windowsFamily : QStringLiteral("Liberation Mono"),
-                scaleValue(points, 96, 72)};
+                scaleValue(points, 96, 72), true};
     }
     return {};
 }
@@ -50,16 +51,41 @@ bool isWindowsFamily(const QString &family)
     return !standInFor(family, 0).family.isEmpty();
 }
 
-// A font of a definition, named by points, as the windows use it.
-QFont mappedFont(QFont font)
+// A font of a definition, named by points, as the windows use it. Every property is set
+// here: one left unset is taken from the font of the desktop's theme when Qt resolves the
+// font against the application's (a bold desktop font makes every label bold, a style name
+// such as "Book" takes the bold away, wider letter spacing wraps the hint). What the
+// definition does not give is the Windows font's default.
+QFont mappedFont(const QFont &defined)
 {
-    const StandIn standIn = standInFor(font.family(), font.pointSize());
-    if (!standIn.family.isEmpty())
-        font.setFamilies({standIn.family});
-    font.setPixelSize(standIn.family.isEmpty() ? scaleValue(font.pointSize(), 96, 72)
+    const auto given = [&defined](QFont::ResolveProperties property) {
+        return (defined.resolveMask() & property) != 0;
+    };
+    const StandIn standIn = standInFor(defined.family(), defined.pointSize());
+    const bool fixedPitch = standIn.family.isEmpty()
+                                ? given(QFont::FixedPitchResolved) && defined.fixedPitch()
+                                : standIn.fixedPitch;
+    QFont font;
+    font.setFamilies({standIn.family.isEmpty() ? defined.family() : standIn.family});
+    font.setStyleName(QString());
+    font.setPixelSize(standIn.family.isEmpty() ? scaleValue(defined.pointSize(), 96, 72)
                                                : standIn.pixelSize);
+    font.setWeight(given(QFont::WeightResolved) ? defined.weight() : QFont::Normal);
+    font.setStyle(given(QFont::StyleResolved) ? defined.style() : QFont::StyleNormal);
+    font.setUnderline(given(QFont::UnderlineResolved) && defined.underline());
+    font.setStrikeOut(given(QFont::StrikeOutResolved) && defined.strikeOut());
+    font.setOverline(false);
+    font.setFixedPitch(fixedPitch);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setCapitalization(QFont::MixedCase);
+    font.setKerning(!given(QFont::KerningResolved) || defined.kerning());
+    font.setHintingPreference(given(QFont::HintingPreferenceResolved)
+                                  ? defined.hintingPreference()
+                                  : QFont::PreferDefaultHinting);
     // The windows' texts are Latin and need no shaping; Qt still shapes a script that does.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif, QFont::PreferNoShaping);
     return font;
 }
 

@@ -6,9 +6,12 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +25,7 @@ class FrameKeeper : public QObject
 {
     Q_OBJECT
 public:
-    enum class Target { Corner, Bounds, ScreenCentre };
+    enum class Target { Corner, Bounds, ScreenCentre, CentredBounds };
 
     static FrameKeeper &of(QWidget *window)
     {
@@ -30,10 +33,11 @@ public:
         return keeper ? *keeper : *new FrameKeeper(window);
     }
 
-    void place(Target target, const QRect &outer)
+    void place(Target target, const QRect &outer, QScreen *screen = nullptr)
     {
         m_target = target;
         m_outer = outer;
+        m_screen = screen;
         // Moved before its native window exists, a window's position includes its
         // frame from the start: the window manager is asked to put the frame, not
         // the client area, at each place Qt asks for.
@@ -92,21 +96,30 @@ private:
         m_frame = frame;
         if (m_minimumOuter.isValid())
             setMinimumOuterSize(m_minimumOuter);
-        QPoint corner = m_outer.topLeft();
-        if (m_target == Target::ScreenCentre) {
-            const QScreen *screen = QGuiApplication::primaryScreen();
-            if (!screen)
-                return;
-            corner = centredCorner(screen->geometry(), m_window->size().grownBy(frame));
+        const bool sized = m_target == Target::Bounds || m_target == Target::CentredBounds;
+        const bool centred = m_target == Target::ScreenCentre || m_target == Target::CentredBounds;
+        const QSize outer = sized ? m_outer.size() : m_window->size().grownBy(frame);
+        // Only a window given its size here is made smaller to fit.
+        const QSize minimum = sized ? m_window->minimumSize().grownBy(frame) : outer;
+        QRect wanted(m_outer.topLeft(), outer);
+        const QScreen *screen = centred ? m_screen.data() : screenHolding(wanted);
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        if (centred) {
+            wanted.setSize(keptOnArea(wanted, area, minimum).size());
+            wanted.moveTopLeft(centredCorner(screen->geometry(), wanted.size()));
         }
-        if (m_target == Target::Bounds)
-            m_window->resize(m_outer.size().shrunkBy(frame));
-        m_window->windowHandle()->setFramePosition(corner);
+        const QRect kept = keptOnArea(wanted, area, minimum);
+        if (sized)
+            m_window->resize(kept.size().shrunkBy(frame));
+        m_window->windowHandle()->setFramePosition(kept.topLeft());
     }
 
     QWidget *m_window;
     Target m_target = Target::Corner;
     QRect m_outer;
+    QPointer<QScreen> m_screen;
     bool m_waiting = false;
     QMargins m_frame;
     QSize m_minimumOuter;
@@ -120,6 +133,45 @@ QPoint centredCorner(const QRect &area, const QSize &outer)
             area.y() + (area.height() - outer.height()) / 2};
 }
 
+QRect keptOnArea(const QRect &frame, const QRect &area, const QSize &minimum)
+{
+    const QSize size = frame.size().boundedTo(area.size()).expandedTo(minimum);
+    const auto kept = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(std::min(start, areaStart + areaLength - length), areaStart);
+    };
+    return {kept(frame.x(), size.width(), area.x(), area.width()),
+            kept(frame.y(), size.height(), area.y(), area.height()), size.width(), size.height()};
+}
+
+QScreen *screenHolding(const QRect &frame)
+{
+    QScreen *holding = nullptr;
+    qint64 most = 0;
+    qint64 nearest = 0;
+    const auto screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 held = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        const QPoint away = screen->geometry().center() - frame.center();
+        const qint64 distance = qint64(away.x()) * away.x() + qint64(away.y()) * away.y();
+        if (!holding || held > most || (held == 0 && most == 0 && distance < nearest)) {
+            holding = screen;
+            most = held;
+            nearest = distance;
+        }
+    }
+    return holding ? holding : QGuiApplication::primaryScreen();
+}
+
+QScreen *screenOf(const QWidget *window)
+{
+    if (!window)
+        return QGuiApplication::primaryScreen();
+    if (window->isVisible())
+        return screenHolding(window->frameGeometry());
+    return window->screen();
+}
+
 void placeFrame(QWidget *window, const QPoint &corner)
 {
     FrameKeeper::of(window).place(FrameKeeper::Target::Corner, QRect(corner, QSize()));
@@ -130,9 +182,15 @@ void setFrameBounds(QWidget *window, const QRect &outer)
     FrameKeeper::of(window).place(FrameKeeper::Target::Bounds, outer);
 }
 
-void centreFrameOnScreen(QWidget *window)
+void centreFrameOnScreen(QWidget *window, const QWidget *reference)
 {
-    FrameKeeper::of(window).place(FrameKeeper::Target::ScreenCentre, QRect());
+    FrameKeeper::of(window).place(FrameKeeper::Target::ScreenCentre, QRect(), screenOf(reference));
+}
+
+void centreFrameBoundsOnScreen(QWidget *window, const QSize &outer, const QWidget *reference)
+{
+    FrameKeeper::of(window).place(FrameKeeper::Target::CentredBounds, QRect(QPoint(), outer),
+                                  screenOf(reference));
 }
 
 void keepMinimumFrameSize(QWidget *window, const QSize &outer)

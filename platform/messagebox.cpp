@@ -4,10 +4,13 @@
 
 #include "platform/messagebox.h"
 
+#include "platform/application.h"
+#include "platform/form.h"
 #include "platform/framegeometry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -15,7 +18,10 @@ namespace {
 class ScreenCentredBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    ScreenCentredBox(QMessageBox::Icon icon, const QString &text, const QWidget *reference)
+        : QMessageBox(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok),
+          m_reference(reference)
+    {}
 
 protected:
     // The box settles its size while it is being shown, before the window
@@ -23,13 +29,26 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        centreFrameOnScreen(this);
+        centreFrameOnScreen(this, m_reference);
     }
+
+private:
+    QPointer<const QWidget> m_reference;
 };
+
+// The box goes on the screen of the window the user is working in, which is that of the
+// main window unless the user has moved a window to another screen.
+const QWidget *windowWorkedIn()
+{
+    if (const QWidget *active = QApplication::activeWindow())
+        return active;
+    const TApplication *application = TApplication::instance();
+    return application ? application->MainForm() : nullptr;
+}
 
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    ScreenCentredBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    ScreenCentredBox box(icon, text, windowWorkedIn());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

@@ -8,8 +8,9 @@
 
 class QWidget;
 
-// The plain message: modal, centred on the screen, titled with the
-// application title, no icon, one OK button that is default and cancel.
+// The plain message: modal, centred on the screen of the window the user works
+// in, titled with the application title, no icon, one OK button that is
+// default and cancel.
 void ShowMessage(const QString &text);
 
 // The report of an error that escaped an event handler: the same box with

@@ -7,6 +7,7 @@
 #include "platform/accessibletext.h"
 #include "platform/linebreaks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCursor>
 #include <QDropEvent>
@@ -19,8 +20,11 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -78,6 +82,22 @@ QString typedText(const QKeyEvent *event)
     return text;
 }
 
+// Text as a search and a copy take it: a no-break space is a space, as in the document's plain
+// text. The text searched and the text to find both go through here, so that what looks alike
+// is found alike.
+QString asPlainText(QString text)
+{
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+// The sizes the zoom shows the text at, in percent of the editor's font. At twice the size a
+// line as long as the editor holds is still within the widths Qt's text layout can measure.
+constexpr std::array<int, TRichEdit::MaxZoom - TRichEdit::MinZoom + 1> ZoomPercents{
+    50, 67, 80, 90, 100, 110, 125, 150, 175, 200};
+
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int WheelNotch = 120;
+
 // Whether no letter or digit stands right before or right after the `length` characters at
 // `position` in `text`.
 bool isWholeWord(const QString &text, qsizetype position, qsizetype length)
@@ -112,6 +132,7 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
             releaseMemoryWhenIdle();
     });
     setHideSelection(true);
+    m_unzoomedFont = font();
 }
 
 TRichEdit::~TRichEdit()
@@ -459,6 +480,8 @@ QMimeData *TRichEdit::createMimeDataFromSelection() const
 
 void TRichEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (historyKey(event))
+        return;
     const QString typed = isReadOnly() ? QString() : typedText(event);
     if (!typed.isEmpty() && !fits(typed)) {
         QApplication::beep();
@@ -502,7 +525,7 @@ const QString &TRichEdit::searchText() const
     // Changes made inside an edit block are reported when it ends; the length check catches
     // those that change the length before that.
     if (!m_searchTextValid || m_searchText.size() != textLength()) {
-        m_searchText = document()->toRawText().replace(QChar::Nbsp, QLatin1Char(' '));
+        m_searchText = asPlainText(document()->toRawText());
         m_searchTextValid = true;
     }
     return m_searchText;
@@ -515,8 +538,8 @@ int TRichEdit::findText(const QString &text, int start, int length, TSearchTypes
         nextLineBreak(text) >= 0)
         return -1;
     const QString &haystack = searchText();
-    const QStringMatcher matcher(text, options.testFlag(stMatchCase) ? Qt::CaseSensitive
-                                                                     : Qt::CaseInsensitive);
+    const QStringMatcher matcher(
+        asPlainText(text), options.testFlag(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive);
     const qint64 limit = qMin<qint64>(qint64(start) + length, textLength());
     // After a hit that is not a whole word, the search goes on from the next character, so
     // that a word starting inside or right after the rejected hit is found.
@@ -593,8 +616,7 @@ void TRichEdit::setSelLength(int length)
 
 QString TRichEdit::selText() const
 {
-    return withLineBreaks(selection().selectedText().replace(QChar::Nbsp, QLatin1Char(' ')),
-                          u"\r\n");
+    return withLineBreaks(asPlainText(selection().selectedText()), u"\r\n");
 }
 
 void TRichEdit::scrollCaret()
@@ -715,4 +737,109 @@ void TRichEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     QTextEdit::mouseReleaseEvent(event);
     emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+bool TRichEdit::historyKey(QKeyEvent *event)
+{
+    if (isReadOnly())
+        return false;
+    // Ctrl+Y redoes as well, as users of other systems know it; Qt binds it to redo on those
+    // systems only.
+    const bool redoing = event->matches(QKeySequence::Redo) ||
+                         event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    if (!redoing && !event->matches(QKeySequence::Undo))
+        return false;
+    stepHistory(redoing);
+    event->accept();
+    return true;
+}
+
+void TRichEdit::stepHistory(bool redoing)
+{
+    // Qt leaves the caret where the step's last change went. After a step that replaced the
+    // whole text, a restore for one, that is the end of the text or the last word the
+    // colouring touched; the caret goes where the text brought back begins to differ instead.
+    const QString before = toPlainText();
+    bool wholeText = false;
+    const QMetaObject::Connection watch =
+        connect(document(), &QTextDocument::contentsChange, this, [&](int from, int removed, int) {
+            wholeText = wholeText || (from == 0 && removed >= before.size());
+        });
+    if (redoing)
+        redo();
+    else
+        undo();
+    disconnect(watch);
+    if (!wholeText)
+        return;
+    const QString after = toPlainText();
+    qsizetype differs =
+        std::mismatch(before.cbegin(), before.cend(), after.cbegin(), after.cend()).second -
+        after.cbegin();
+    // The same text with other formats: the whole text was brought back.
+    if (differs == after.size() && before.size() == after.size())
+        differs = 0;
+    QTextCursor caret(document());
+    caret.setPosition(int(differs));
+    showSelection(caret, true);
+}
+
+void TRichEdit::setZoom(int zoom)
+{
+    zoom = qBound(MinZoom, zoom, MaxZoom);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    applyZoom();
+}
+
+void TRichEdit::applyZoom()
+{
+    const int percent = ZoomPercents.at(std::size_t(m_zoom - MinZoom));
+    QFont shown = m_unzoomedFont;
+    if (shown.pixelSize() > 0)
+        shown.setPixelSize(qMax(1, qRound(shown.pixelSize() * percent / 100.0)));
+    else
+        shown.setPointSizeF(shown.pointSizeF() * percent / 100.0);
+    // The view stays on the line at its top, as far into it as before, and as far along.
+    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const QTextBlock top = cursorForPosition(QPoint(0, 0)).block();
+    const QRectF before = layout->blockBoundingRect(top);
+    const qreal down = verticalScrollBar()->value() - before.top();
+    const qreal across = horizontalScrollBar()->value() / qMax(1.0, before.height());
+    m_applyingZoom = true;
+    setFont(shown);
+    m_applyingZoom = false;
+    // Lays the text out in the new size now, which the scroll bars' ranges follow.
+    document()->size();
+    const QRectF after = layout->blockBoundingRect(top);
+    const qreal grown = after.height() / qMax(1.0, before.height());
+    verticalScrollBar()->setValue(top.blockNumber() <= 0 ? 0 : qRound(after.top() + down * grown));
+    horizontalScrollBar()->setValue(qRound(across * after.height()));
+}
+
+void TRichEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    // A font given from outside is the one the zoom starts from.
+    if (event->type() == QEvent::FontChange && !m_applyingZoom) {
+        m_unzoomedFont = font();
+        if (m_zoom != 0)
+            applyZoom();
+    }
+}
+
+void TRichEdit::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelTurn = 0;
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    // A touchpad turns a notch in many small parts.
+    m_wheelTurn += event->angleDelta().y();
+    const int steps = m_wheelTurn / WheelNotch;
+    m_wheelTurn -= steps * WheelNotch;
+    setZoom(m_zoom + steps);
+    event->accept();
 }

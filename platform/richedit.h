@@ -101,6 +101,15 @@ public:
     void beginUpdate();
     void endUpdate();
 
+    // How far the text is shown enlarged (above 0) or reduced (below 0), in steps from the
+    // editor's own font. Only the font the text is shown in changes: the text, its formats and
+    // the history to undo stay as they are. Ctrl+wheel goes a step for each notch.
+    int zoom() const { return m_zoom; }
+    // Kept within MinZoom and MaxZoom.
+    void setZoom(int zoom);
+    static constexpr int MinZoom = -4;
+    static constexpr int MaxZoom = 5;
+
 signals:
     // The user's edits, a replacement of the text by a different one, and the
     // end of an update bracket.
@@ -124,6 +133,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void replaceText(const QString &text);
@@ -158,6 +169,10 @@ private:
     void select(const QTextCursor &selection, bool scroll);
     void showSelection(const QTextCursor &selection, bool scroll);
     int movedByWord(int position, QTextCursor::MoveOperation move) const;
+    // Undo and redo by their keys, Ctrl+Y among them; false for any other key.
+    bool historyKey(QKeyEvent *event);
+    void stepHistory(bool redoing);
+    void applyZoom();
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -187,6 +202,12 @@ private:
     // Kept until the text changes.
     mutable QString m_searchText;
     mutable bool m_searchTextValid = false;
+    // The font the editor was given, which the zoom enlarges or reduces.
+    QFont m_unzoomedFont;
+    int m_zoom = 0;
+    bool m_applyingZoom = false;
+    // The wheel's turn towards the next zoom step, in eighths of a degree.
+    int m_wheelTurn = 0;
 };
 
 // Keeps a colouring bracket open for its own lifetime.

@@ -123,3 +123,10 @@ void addShortcut(QWidget *window, const QKeySequence &keys, std::function<void()
                          handler();
                      });
 }
+
+void addShortcut(QWidget *window, const QList<QKeySequence> &keys,
+                 const std::function<void()> &handler)
+{
+    for (const QKeySequence &chord : keys)
+        addShortcut(window, chord, handler);
+}

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks the release: every file of the tree states its copyright and licence
-# (reuse lint); the Debian package builds without a warning, lintian finds
+# (reuse lint); the makers of the package's changelog and copyright file pass
+# their tests; the Debian package builds without a warning, lintian finds
 # nothing in it, its program is hardened, its desktop entry, AppStream data
 # and manual pages validate; it installs, `man bitrava` shows the page in
 # English and German, and the installed bitrava starts on a virtual X display
@@ -19,8 +20,8 @@ fail() {
     exit 1
 }
 
-install_packages reuse lintian devscripts desktop-file-utils appstream man-db locales \
-    xvfb xauth xdotool
+install_packages reuse python3 dpkg-dev lintian devscripts desktop-file-utils appstream man-db \
+    locales xvfb xauth xdotool
 
 work=$(mktemp -d)
 program_pid=""
@@ -31,7 +32,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-(cd "$bitrava_root" && reuse lint)
+# The files of the tree, not those of its build folders, in a git checkout and
+# in an unpacked release tarball alike.
+mkdir "$work/sources"
+copy_source_tree "$work/sources"
+reuse --root "$work/sources" lint
+
+python3 -B -m unittest discover -s "$bitrava_root/packaging/deb" -p 'tst_*.py'
 
 "$bitrava_root/scripts/package.sh" 2>&1 | tee "$work/build.log"
 if grep -q 'warning:' "$work/build.log"; then
@@ -54,6 +61,10 @@ commands=$(grep -c '"command":' "$compile_commands" || true)
 fortified=$(grep '"command":' "$compile_commands" | grep -c -- '-D_FORTIFY_SOURCE=2' || true)
 [ "$commands" -gt 0 ] && [ "$commands" -eq "$fortified" ] ||
     fail "$((commands - fortified)) of $commands compile commands lack _FORTIFY_SOURCE"
+# Debian's -O2 and nothing after it: no build type's own optimisation.
+if grep '"command":' "$compile_commands" | grep -q -- ' -O3 '; then
+    fail "compile commands carry -O3 after Debian's flags"
+fi
 
 for page in "$work"/root/usr/share/man/man1/bitrava.1.gz \
     "$work"/root/usr/share/man/de/man1/bitrava.1.gz; do

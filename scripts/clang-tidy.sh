@@ -14,7 +14,7 @@ install_packages "${bitrava_build_packages[@]}" clang-tidy libbenchmark-dev
 
 # Built first: the sources include uic's headers and moc's output.
 build_dir=$bitrava_root/build-tidy
-configure_and_build "$build_dir" -DBITRAVA_TESTS=ON -DBITRAVA_BENCH=ON -DBITRAVA_TOOLS=ON
+configure_and_build "$build_dir" -DBUILD_TESTING=ON -DBITRAVA_BENCH=ON -DBITRAVA_TOOLS=ON
 
 run-clang-tidy -p "$build_dir" -quiet -j "$(nproc)" \
     "^$bitrava_root/(app|bench|converter|platform|rocker|tests|tools|viewer)/"

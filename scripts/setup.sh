@@ -7,9 +7,13 @@
 
 bitrava_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Packages to build and start Bitrava.
-bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
-                        fonts-dejavu-core fonts-liberation fonts-inter qt6-translations-l10n)
+# Packages to build and start Bitrava and to run its test suite: the compiler,
+# CMake and Qt; the fonts the windows are laid out for (Inter, Liberation Mono)
+# and Qt's German translation, which the program asks for at run time and the
+# tests check; DejaVu, whose family the tests set by name. Qt's X11 platform
+# plugin comes with qt6-base-dev (in libqt6gui6). README.md lists the same.
+bitrava_build_packages=(cmake ninja-build g++ qt6-base-dev
+                        fonts-inter fonts-liberation qt6-translations-l10n fonts-dejavu-core)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -50,17 +54,37 @@ configure_and_build() {
     cmake --build "$build_dir" --parallel
 }
 
-# Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh).
-bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
-                      at-spi2-core python3-pyatspi python3-gi python3-xlib openbox)
+# copy_source_tree <folder>: copies the source tree into the folder without what
+# .gitignore leaves out (the build folders among them) and without .git, so that
+# reuse sees the same files in a git checkout and in an unpacked release tarball.
+copy_source_tree() {
+    local options=(--anchored --exclude=./.git) pattern
+    while IFS= read -r pattern; do
+        case $pattern in '' | '#'*) continue ;; esac
+        pattern=${pattern%/}
+        if [ "${pattern#/}" != "$pattern" ]; then
+            options+=(--anchored "--exclude=.$pattern")
+        else
+            options+=(--no-anchored "--exclude=$pattern")
+        fi
+    done <"$bitrava_root/.gitignore"
+    tar -C "$bitrava_root" "${options[@]}" -cf - . | tar -C "$1" -xf -
+}
 
-# start_virtual_display <scratch folder>: starts Xvfb on a free display of
-# 1024 x 768 and exports DISPLAY. The caller stops it: kill "$bitrava_display_pid".
+# Packages of the end-to-end tests on a virtual X display (tests/e2e/run.sh); the screen
+# reader Orca and its speech server hear what the program says.
+bitrava_e2e_packages=(xvfb xauth x11-utils xdotool xclip imagemagick dbus dbus-x11 qt6-gtk-platformtheme
+                      at-spi2-core python3-pyatspi python3-gi python3-xlib openbox
+                      x11-xserver-utils qt6ct orca speech-dispatcher espeak-ng)
+
+# start_virtual_display <scratch folder> [WIDTHxHEIGHT]: starts Xvfb on a free display
+# of 1024 x 768 (or the size given) and exports DISPLAY. The caller stops it:
+# kill "$bitrava_display_pid".
 bitrava_display_pid=""
 start_virtual_display() {
-    local scratch=$1
+    local scratch=$1 size=${2:-1024x768}
     # Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
     bitrava_display_pid=$!
     local _
     for _ in $(seq 100); do

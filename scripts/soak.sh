@@ -10,6 +10,6 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 install_packages "${bitrava_build_packages[@]}"
-configure_and_build "$bitrava_root/build" -DBITRAVA_TESTS=ON
+configure_and_build "$bitrava_root/build" -DBUILD_TESTING=ON
 QT_QPA_PLATFORM=offscreen BITRAVA_SOAK_ACTIONS=${BITRAVA_SOAK_ACTIONS:-30000} \
     "$bitrava_root/build/tests/tst_soak"

@@ -81,6 +81,82 @@ TFindDialog *openFindDialog()
     return dialog;
 }
 
+QAccessibleInterface *descendantWithRole(QAccessibleInterface *face, QAccessible::Role role)
+{
+    for (int i = 0; face && i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (child->role() == role)
+            return child;
+        if (QAccessibleInterface *found = descendantWithRole(child, role))
+            return found;
+    }
+    return nullptr;
+}
+
+// What a screen reader speaks of its own accord: the converter's notification each time it is
+// shown, read as the text of the notification and of what it holds. (Qt sends accessibility
+// events only to assistive technology that is attached, so the showing itself is what is seen.)
+class AnnouncementLog : public QObject
+{
+public:
+    QStringList shown;
+
+    bool attach()
+    {
+        QAccessibleInterface *face = descendantWithRole(
+            QAccessible::queryAccessibleInterface(Form1), QAccessible::Notification);
+        m_notification = face;
+        if (face)
+            face->object()->installEventFilter(this);
+        return face;
+    }
+
+    QAccessibleInterface *notification() const { return m_notification; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QStringList texts{m_notification->text(QAccessible::Name)};
+            for (int i = 0; i < m_notification->childCount(); ++i)
+                texts << m_notification->child(i)->text(QAccessible::Name);
+            texts.removeAll(QString());
+            shown << texts.join(u' ');
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAccessibleInterface *m_notification = nullptr;
+};
+
+// Types text into the focused decimal field in place of what it holds, and presses key.
+void enterInField(const QString &text, Qt::Key key = Qt::Key_Return)
+{
+    auto *field = converterControl<QLineEdit>("Edit1");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    if (key != Qt::Key_unknown)
+        QTest::keyClick(field, key);
+}
+
+TRockerL *rockerFor(int placeValue)
+{
+    for (TRockerL *rocker : Form1->findChildren<TRockerL *>()) {
+        if (rocker->accessibleName() == QStringLiteral("Bit %1").arg(placeValue))
+            return rocker;
+    }
+    return nullptr;
+}
+
+void doRockerAction(int placeValue, const QString &action)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(rockerFor(placeValue));
+    QVERIFY(face && face->actionInterface());
+    face->actionInterface()->doAction(action);
+}
+
 QPushButton *dialogButton(TFindDialog *dialog, const QString &text)
 {
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -108,6 +184,12 @@ private slots:
     void emptyBreakdownIsNotAnnounced();
     void rockersStayCheckBoxesWithAToggle();
     void endMessageIsAnAlertWithItsText();
+    void resetButtonIsNamedForWhatItDoes();
+    void eachResultIsSpokenInItsWords_data();
+    void eachResultIsSpokenInItsWords();
+    void eachActionIsFollowedByItsResultOnce_data();
+    void eachActionIsFollowedByItsResultOnce();
+    void resultsAreSpokenFromAStatusBarNobodySees();
 };
 
 void tst_Access::init()
@@ -234,8 +316,13 @@ void tst_Access::windowsAreWindowsNamedByTheirCaptions()
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Window);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Bitrava "));
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->text(QAccessible::Name),
+             QStringLiteral("Bitrava "));
+    // The viewer's caption is the converter's; its name tells the two apart.
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Bitrava "));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form2)->text(QAccessible::Name),
+             QStringLiteral("Bitrava – Quelltext"));
     TFindDialog *dialog = openFindDialog();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(dialog);
     QCOMPARE(face->role(), QAccessible::Dialog);
@@ -311,6 +398,122 @@ void tst_Access::endMessageIsAnAlertWithItsText()
     QCOMPARE(name, QStringLiteral("Bitrava"));
     QVERIFY2(texts.contains(QStringLiteral("Bis zum Ende durchsucht")),
              qPrintable(texts.join('|')));
+}
+
+void tst_Access::resetButtonIsNamedForWhatItDoes()
+{
+    auto *reset = converterControl<QPushButton>("SpeedButton1");
+    QCOMPARE(reset->text(), QStringLiteral("0"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(reset);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Zur\u00fccksetzen auf 0"));
+}
+
+void tst_Access::eachResultIsSpokenInItsWords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("zero, whose breakdown is empty") << "0"
+                                                    << "0, Dual 0 0 0 0 0 0 0 0, Addition leer";
+    QTest::newRow("one") << "1"
+                         << "1, Dual 0 0 0 0 0 0 0 1, Addition 1";
+    QTest::newRow("the highest bit alone") << "128"
+                                           << "128, Dual 1 0 0 0 0 0 0 0, Addition 128";
+    QTest::newRow("every other bit")
+        << "170"
+        << "170, Dual 1 0 1 0 1 0 1 0, Addition 128 plus 32 plus 8 plus 2";
+    QTest::newRow("all bits") << "255"
+                              << "255, Dual 1 1 1 1 1 1 1 1, Addition 128 plus 64 plus 32 plus 16 "
+                                 "plus 8 plus 4 plus 2 plus 1";
+    // The value, not the text as typed.
+    QTest::newRow("hex kept as typed") << "$81"
+                                       << "129, Dual 1 0 0 0 0 0 0 1, Addition 128 plus 1";
+    QTest::newRow("out of range") << "300"
+                                  << "0, Dual 0 0 0 0 0 0 0 0, Addition leer";
+}
+
+void tst_Access::eachResultIsSpokenInItsWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, spoken);
+    showConverter();
+    AnnouncementLog log;
+    QVERIFY(log.attach());
+    // From a value other than the one typed, so that every row changes something.
+    enterInField(QStringLiteral("7"));
+    log.shown.clear();
+    enterInField(typed);
+    QCOMPARE(log.shown, QStringList{spoken});
+}
+
+void tst_Access::eachActionIsFollowedByItsResultOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("spoken");
+    const QString fortyTwo = QStringLiteral("42, Dual 0 0 1 0 1 0 1 0, Addition 32 plus 8 plus 2");
+    QTest::newRow("Return in the field") << "Return" << QStringList{fortyTwo};
+    QTest::newRow("keypad Enter in the field") << "Enter" << QStringList{fortyTwo};
+    QTest::newRow("typing without Return") << "typing" << QStringList{};
+    QTest::newRow("Toggle action of a rocker")
+        << "toggle" << QStringList{"11, Dual 0 0 0 0 1 0 1 1, Addition 8 plus 2 plus 1"};
+    QTest::newRow("Press action of a rocker")
+        << "press" << QStringList{"11, Dual 0 0 0 0 1 0 1 1, Addition 8 plus 2 plus 1"};
+    QTest::newRow("click on a rocker")
+        << "click" << QStringList{"138, Dual 1 0 0 0 1 0 1 0, Addition 128 plus 8 plus 2"};
+    QTest::newRow("reset button") << "reset"
+                                  << QStringList{"0, Dual 0 0 0 0 0 0 0 0, Addition leer"};
+}
+
+void tst_Access::eachActionIsFollowedByItsResultOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, spoken);
+    showConverter();
+    AnnouncementLog log;
+    QVERIFY(log.attach());
+    // The window's first showing says nothing.
+    QCOMPARE(log.shown, QStringList());
+    enterInField(QStringLiteral("10"));
+    log.shown.clear();
+    auto *field = converterControl<QLineEdit>("Edit1");
+
+    if (action == QLatin1String("Return"))
+        enterInField(QStringLiteral("42"), Qt::Key_Return);
+    else if (action == QLatin1String("Enter"))
+        enterInField(QStringLiteral("42"), Qt::Key_Enter);
+    else if (action == QLatin1String("typing"))
+        enterInField(QStringLiteral("42"), Qt::Key_unknown);
+    else if (action == QLatin1String("toggle"))
+        doRockerAction(1, QAccessibleActionInterface::toggleAction());
+    else if (action == QLatin1String("press"))
+        doRockerAction(1, QAccessibleActionInterface::pressAction());
+    else if (action == QLatin1String("click"))
+        QTest::mouseClick(rockerFor(128), Qt::LeftButton);
+    else if (action == QLatin1String("reset"))
+        QTest::mouseClick(converterControl<QPushButton>("SpeedButton1"), Qt::LeftButton);
+
+    QCOMPARE(log.shown, spoken);
+    // Speaking moves nothing.
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void tst_Access::resultsAreSpokenFromAStatusBarNobodySees()
+{
+    showConverter();
+    AnnouncementLog log;
+    QVERIFY(log.attach());
+    // Orca names a notification as such, unless it stands in a status bar.
+    QAccessibleInterface *bar = log.notification()->parent();
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(bar->parent()->object(), Form1);
+    enterInField(QStringLiteral("0"));
+    QCOMPARE(log.shown.size(), 1);
+    for (QAccessibleInterface *face : {bar, log.notification()}) {
+        auto *widget = qobject_cast<QWidget *>(face->object());
+        QVERIFY(widget);
+        QVERIFY(widget->size().isEmpty());
+        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 int main(int argc, char **argv)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,8 @@ class tst_Assets : public QObject
 private slots:
     void toolMakesTheCommittedFiles_data();
     void toolMakesTheCommittedFiles();
+    void iconComesInEverySize_data();
+    void iconComesInEverySize();
 };
 
 namespace {
@@ -81,6 +84,43 @@ void tst_Assets::toolMakesTheCommittedFiles()
                                  .arg(firstDifference(madeBytes, committedBytes))));
         }
     }
+}
+
+// The desktop's icon theme gets the icon in each of these sizes, and the program carries the
+// same picture as its window icon in the sizes a task bar or window list asks for.
+void tst_Assets::iconComesInEverySize_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("windowIcon");
+
+    QTest::newRow("16") << 16 << QStringLiteral("MAINICON-16.bmp");
+    QTest::newRow("22") << 22 << QStringLiteral("MAINICON-22.bmp");
+    QTest::newRow("24") << 24 << QStringLiteral("MAINICON-24.bmp");
+    QTest::newRow("32, the program icon") << 32 << QStringLiteral("MAINICON.bmp");
+    QTest::newRow("48") << 48 << QStringLiteral("MAINICON-48.bmp");
+    QTest::newRow("64") << 64 << QStringLiteral("MAINICON-64.bmp");
+    QTest::newRow("128, only for the theme") << 128 << QString();
+    QTest::newRow("256, only for the theme") << 256 << QString();
+}
+
+void tst_Assets::iconComesInEverySize()
+{
+    QFETCH(int, side);
+    QFETCH(QString, windowIcon);
+
+    const QString folder = QStringLiteral(BITRAVA_SOURCE_DIR "/resources/icons/");
+    const QImage themeIcon = QImage(folder + QStringLiteral("bitrava-%1.png").arg(side))
+                                 .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(themeIcon.size(), QSize(side, side));
+    // Drawn on a plate with round corners, at every size.
+    QCOMPARE(qAlpha(themeIcon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(themeIcon.pixel(side / 2, side / 2)), 255);
+    if (windowIcon.isEmpty()) {
+        QVERIFY(!QFile::exists(folder + QStringLiteral("MAINICON-%1.bmp").arg(side)));
+        return;
+    }
+    const QImage carried(folder + windowIcon, "bmp");
+    QCOMPARE(carried.convertToFormat(QImage::Format_ARGB32), themeIcon);
 }
 
 QTEST_GUILESS_MAIN(tst_Assets)

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/finddialog.h"
+#include "platform/linebreaks.h"
 #include "platform/richedit.h"
 #include "viewer/form2.h"
 #include "viewerfixture.h"
@@ -73,11 +74,15 @@ private slots:
     void closingTheDialogShrinksTheSelectionAndReopeningKeepsItsChoices();
     void escapeClosesTheDialogToo();
     void closingTheViewerClosesTheDialogAfterwards();
-    void findNextMakesTheViewerActiveAndTypingReplacesTheMatch();
+    void keysInTheDialogWalkTheMatchesAndNeverTypeIntoTheListing_data();
+    void keysInTheDialogWalkTheMatchesAndNeverTypeIntoTheListing();
+    void theDialogKeepsTheKeyboardAndTheViewerGoesOnFromTheMatch();
     void ctrlFOpensTheDialogAsSuchenDoes();
     void f3BeforeAnySearchOpensTheDialog();
     void f3FindsAgainWithTheLastTextAndChoices();
-    void aKeyPressedInTheDialogIsNotTheEditorsWhenReleased();
+    void aKeyPressedInTheEndMessageIsNotTheEditorsWhenReleased();
+    void findsWhatTheEditorShows_data();
+    void findsWhatTheEditorShows();
 };
 
 void tst_Find::init()
@@ -322,23 +327,79 @@ void tst_Find::closingTheViewerClosesTheDialogAfterwards()
     QCOMPARE(editor()->selLength(), 0);
 }
 
-void tst_Find::findNextMakesTheViewerActiveAndTypingReplacesTheMatch()
+void tst_Find::keysInTheDialogWalkTheMatchesAndNeverTypeIntoTheListing_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("F3") << int(Qt::Key_F3) << Qt::KeyboardModifiers();
+}
+
+void tst_Find::keysInTheDialogWalkTheMatchesAndNeverTypeIntoTheListing()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     TRichEdit *re = editor();
-    const int first = occurrences(re->toPlainText(), QStringLiteral("begin"), false).first();
+    const QString listing = re->toPlainText();
+    const QList<int> expected = occurrences(listing, QStringLiteral("begin"), false);
     openDialogFor(QStringLiteral("begin"));
     QVERIFY(activate(dialog()));
-    // Return in the find field is Weitersuchen's.
-    QTest::keyClick(findTextEdit(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::activeWindow(), Form2);
-    QCOMPARE(QApplication::focusWidget(), re);
-    QVERIFY(dialog()->isVisible());
+    const auto press = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        // An activation the key asked for would have come by now.
+        QCoreApplication::processEvents();
+    };
 
+    for (int at : expected) {
+        QVERIFY(!findNext(press).shown);
+        QCOMPARE(re->selStart(), at);
+        QCOMPARE(re->selLength(), 5);
+        QVERIFY(caretIsInView(re));
+        QCOMPARE(QApplication::activeWindow(), dialog());
+        QCOMPARE(QApplication::focusWidget(), findTextEdit());
+        QCOMPARE(Form2->focusWidget(), re);
+    }
+    const Message end = findNext(press);
+    QVERIFY(end.shown);
+    QCOMPARE(end.text, QStringLiteral("Bis zum Ende durchsucht"));
+    QCOMPARE(re->selStart(), expected.last());
+    QCOMPARE(re->selLength(), 0);
+
+    QVERIFY(activate(dialog()));
+    QVERIFY(!findNext(press).shown);
+    QCOMPARE(re->selStart(), expected.first());
+    QCOMPARE(re->toPlainText(), listing);
+    QVERIFY(!viewerButton("Button2")->isEnabled());
+}
+
+void tst_Find::theDialogKeepsTheKeyboardAndTheViewerGoesOnFromTheMatch()
+{
+    TRichEdit *re = editor();
+    const QString listing = re->toPlainText();
+    const int first = occurrences(listing, QStringLiteral("begin"), false).first();
+    openDialogFor(QStringLiteral("begin"));
+    QVERIFY(activate(dialog()));
+    QTest::keyClick(findTextEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(re->selStart(), first);
+    QCOMPARE(re->selLength(), 5);
+    QCOMPARE(QApplication::activeWindow(), dialog());
+
+    // What is typed now goes into the find text.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("XYZ"));
-    QCOMPARE(re->toPlainText().mid(first, 3), QStringLiteral("XYZ"));
-    QCOMPARE(re->toPlainText().indexOf(QLatin1String("begin"), Qt::CaseInsensitive),
-             occurrences(re->toPlainText(), QStringLiteral("begin"), false).first());
-    QVERIFY(re->toPlainText().indexOf(QLatin1String("begin"), 0, Qt::CaseInsensitive) > first);
+    QCOMPARE(findTextEdit()->text(), QStringLiteral("beginXYZ"));
+    QCOMPARE(re->toPlainText(), listing);
+    QVERIFY(!viewerButton("Button2")->isEnabled());
+
+    // A click into the viewer gives the keyboard to the editor, with the match still selected.
+    QVERIFY(activate(Form2));
+    QCOMPARE(QApplication::focusWidget(), re);
+    QCOMPARE(re->selStart(), first);
+    QCOMPARE(re->selLength(), 5);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("XYZ"));
+    QCOMPARE(re->toPlainText(), listing.left(first) + "XYZ" + listing.mid(first + 5));
+    QVERIFY(dialog()->isVisible());
 }
 
 void tst_Find::ctrlFOpensTheDialogAsSuchenDoes()
@@ -414,19 +475,90 @@ void tst_Find::f3FindsAgainWithTheLastTextAndChoices()
     QCOMPARE(re->selStart(), expected.first());
 }
 
-void tst_Find::aKeyPressedInTheDialogIsNotTheEditorsWhenReleased()
+void tst_Find::aKeyPressedInTheEndMessageIsNotTheEditorsWhenReleased()
 {
     TRichEdit *re = editor();
     const QList<int> expected = occurrences(re->toPlainText(), QStringLiteral("begin"), false);
     openDialogFor(QStringLiteral("begin"));
-    QVERIFY(activate(dialog()));
-    // Return goes down in the find field and finds; it comes up in the editor.
-    QTest::keyPress(findTextEdit(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), re);
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(re->selStart(), expected.at(0));
+    QTest::mouseClick(dialogControl<QPushButton>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+    QVERIFY(activate(Form2));
+    re->setSelStart(expected.last());
+    QTest::keyClick(re, Qt::Key_Shift);
+
+    // F3 in the editor finds the last match; the next shows the end message, whose OK goes down
+    // with Return, and Return comes up in the editor.
     QVERIFY(!pressF3().shown);
-    QCOMPARE(re->selStart(), expected.at(1));
+    QCOMPARE(re->selStart(), expected.last());
+    bool shown = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = true;
+            QTest::keyPress(box, Qt::Key_Return);
+        }
+    });
+    watch.start();
+    QTest::keyClick(re, Qt::Key_F3);
+    watch.stop();
+    QVERIFY(shown);
+    QTest::keyRelease(re, Qt::Key_Return);
+    QCOMPARE(re->selStart(), expected.last());
+    QCOMPARE(re->selLength(), 0);
+
+    // The search starts at the top again, not at the match that the released key stands on.
+    QVERIFY(activate(Form2));
+    QVERIFY(!pressF3().shown);
+    QCOMPARE(re->selStart(), expected.first());
+}
+
+void tst_Find::findsWhatTheEditorShows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<int>("found");
+    const QString nbsp(QChar::Nbsp);
+    QTest::newRow("no-break space typed, a space in the text")
+        << QStringLiteral("x := a + b;") << "a" + nbsp + "+" << false << 5;
+    QTest::newRow("a space typed, a no-break space in the text")
+        << "x := a" + nbsp + "+ b;" << QStringLiteral("a +") << false << 5;
+    QTest::newRow("no-break spaces on both sides") << "if" + nbsp + "x"
+                                                   << "if" + nbsp + "x" << false << 0;
+    QTest::newRow("no-break space typed, a whole word")
+        << QStringLiteral("end;\nend else") << "end" + nbsp + "else" << true << 5;
+    QTest::newRow("no-break space typed, no space there")
+        << QStringLiteral("a+b a + b") << "a" + nbsp + "+" << false << 4;
+    QTest::newRow("a no-break space typed alone") << QStringLiteral("ab c") << nbsp << false << 2;
+    QTest::newRow("a line break typed, as the lines end")
+        << QStringLiteral("begin\nend") << QStringLiteral("begin\nend") << false << -1;
+    QTest::newRow("a paragraph separator typed")
+        << QStringLiteral("begin\nend") << QStringLiteral("begin\u2029end") << false << -1;
+    QTest::newRow("a line separator typed")
+        << QStringLiteral("begin\nend") << QStringLiteral("begin\u2028end") << false << -1;
+}
+
+void tst_Find::findsWhatTheEditorShows()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(bool, wholeWord);
+    QFETCH(int, found);
+    TRichEdit *re = editor();
+    re->setLinesText(text);
+    const TSearchTypes options = wholeWord ? TSearchTypes(stWholeWord) : TSearchTypes();
+    QCOMPARE(re->findText(find, 0, re->textLength(), options), found);
+    if (found < 0 || nextLineBreak(find) >= 0)
+        return;
+
+    // The same through the dialog, the text typed.
+    openDialogFor(find);
+    QCOMPARE(findTextEdit()->text(), find);
+    if (wholeWord)
+        QTest::mouseClick(wholeWordBox(), Qt::LeftButton);
+    QVERIFY(!findNext().shown);
+    QCOMPARE(re->selStart(), found);
+    QCOMPARE(re->selLength(), find.size());
 }
 
 int main(int argc, char **argv)

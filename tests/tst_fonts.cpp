@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -60,6 +61,57 @@ void showAllOn()
              QStringLiteral("Dual: 11111111"));
 }
 
+// Each control's font and bounds, by name: what the definitions lay out.
+QMap<QString, QString> definedLayout()
+{
+    QMap<QString, QString> layout;
+    for (QWidget *window : bothWindows()) {
+        const auto widgets = window->findChildren<QWidget *>();
+        for (const QWidget *widget : widgets) {
+            if (widget->objectName().isEmpty() || widget->isWindow())
+                continue;
+            const QFontInfo used(widget->font());
+            const QRect r = widget->geometry();
+            layout.insert(nameOf(widget),
+                          QStringLiteral("%1 %2px weight %3%4 %5; %6,%7 %8x%9")
+                              .arg(used.family())
+                              .arg(used.pixelSize())
+                              .arg(used.weight())
+                              .arg(used.italic() ? QStringLiteral(" italic") : QString())
+                              .arg(widget->font().toString())
+                              .arg(r.x())
+                              .arg(r.y())
+                              .arg(r.width())
+                              .arg(r.height()));
+        }
+    }
+    return layout;
+}
+
+// What a desktop's theme gives the application: a font for everything and fonts for
+// some classes of widgets, taken back when it goes.
+class DesktopFonts
+{
+public:
+    DesktopFonts(const QFont &general, const QList<QByteArray> &classes)
+        : m_general(QApplication::font())
+    {
+        QApplication::setFont(general);
+        for (const QByteArray &className : classes)
+            QApplication::setFont(general, className.constData());
+    }
+    ~DesktopFonts()
+    {
+        // Setting the application's font drops the fonts of the classes.
+        QApplication::setFont(m_general);
+    }
+    DesktopFonts(const DesktopFonts &) = delete;
+    DesktopFonts &operator=(const DesktopFonts &) = delete;
+
+private:
+    QFont m_general;
+};
+
 } // namespace
 
 class tst_Fonts : public QObject
@@ -75,6 +127,8 @@ private slots:
     void theHintWrapsOntoTwoLinesAsDefined();
     void noLabelCutsOrCoversAnything();
     void noButtonCutsItsText();
+    void theDesktopsFontChangesNoDefinedFont_data();
+    void theDesktopsFontChangesNoDefinedFont();
 };
 
 void tst_Fonts::init()
@@ -213,6 +267,65 @@ void tst_Fonts::noButtonCutsItsText()
             }
         }
     }
+}
+
+void tst_Fonts::theDesktopsFontChangesNoDefinedFont_data()
+{
+    QTest::addColumn<QFont>("desktop");
+    QTest::addColumn<QList<QByteArray>>("classes");
+
+    QFont bold(QStringLiteral("DejaVu Serif"));
+    bold.setPointSize(12);
+    bold.setBold(true);
+    QTest::newRow("bold 12 point serif") << bold << QList<QByteArray>();
+
+    // A style name picks a face whatever the weight asks for.
+    QFont book(QStringLiteral("DejaVu Sans"));
+    book.setPointSize(9);
+    book.setStyleName(QStringLiteral("Book"));
+    QTest::newRow("style name") << book << QList<QByteArray>();
+
+    QFont light(QStringLiteral("Inter"));
+    light.setPointSize(10);
+    light.setWeight(QFont::Light);
+    light.setItalic(true);
+    QTest::newRow("light italic of the same family") << light << QList<QByteArray>();
+
+    QFont spaced(QStringLiteral("Liberation Sans"));
+    spaced.setPixelSize(15);
+    spaced.setLetterSpacing(QFont::PercentageSpacing, 120);
+    spaced.setWordSpacing(4);
+    spaced.setStretch(QFont::Expanded);
+    spaced.setCapitalization(QFont::SmallCaps);
+    spaced.setUnderline(true);
+    spaced.setKerning(false);
+    QTest::newRow("spaced, expanded, small capitals") << spaced << QList<QByteArray>();
+
+    // As a theme gives labels and buttons fonts of their own.
+    QTest::newRow("bold for labels, buttons and fields")
+        << bold << QList<QByteArray>{"QLabel", "QPushButton", "QAbstractButton", "QLineEdit"};
+}
+
+void tst_Fonts::theDesktopsFontChangesNoDefinedFont()
+{
+    QFETCH(QFont, desktop);
+    QFETCH(QList<QByteArray>, classes);
+
+    const QMap<QString, QString> defined = definedLayout();
+    QVERIFY(defined.contains(QStringLiteral("Form1.Label3")));
+    TApplication::instance()->DestroyForms();
+    {
+        const DesktopFonts fonts(desktop, classes);
+        CreateBitrava(*TApplication::instance());
+        QCOMPARE(definedLayout(), defined);
+        auto *hint = Form1->findChild<QLabel *>(QStringLiteral("Label3"));
+        QVERIFY(hint);
+        QCOMPARE(hint->height(), 26);
+        TApplication::instance()->DestroyForms();
+    }
+    QCOMPARE(QApplication::font("QLabel"), QApplication::font());
+    // For cleanup() and the next case.
+    CreateBitrava(*TApplication::instance());
 }
 
 int main(int argc, char **argv)

@@ -510,9 +510,7 @@ void tst_Form1::accessibleNamesTellWhatEachControlIs()
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Dezimal"));
 
     QAccessibleInterface *reset = QAccessible::queryAccessibleInterface(resetButton());
-    QCOMPARE(reset->text(QAccessible::Name), QStringLiteral("0"));
-    QCOMPARE(reset->text(QAccessible::Description),
-             QStringLiteral("Alles auf 0 zur\u00fccksetzen"));
+    QCOMPARE(reset->text(QAccessible::Name), QStringLiteral("Zur\u00fccksetzen auf 0"));
     QCOMPARE(QAccessible::queryAccessibleInterface(sourceButton())->text(QAccessible::Name),
              QStringLiteral("Source-Code anzeigen"));
 

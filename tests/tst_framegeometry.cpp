@@ -11,13 +11,16 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 // The offscreen platform puts a frame of 2 pixels on each side of every
 // top-level window as soon as the window has a native window, and places
-// windows where it is asked to at once.
+// windows where it is asked to at once. Here it has three screens side by
+// side: the primary one of 1024 x 768, a projector of 640 x 480 and, right of
+// it, one of 400 x 240 (as 800 x 480 at twice the size).
 class tst_FrameGeometry : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,14 @@ private slots:
     void centringUsesTheFrameSize();
     void minimumFrameSizeHoldsForTheFrame();
     void messageBoxIsCentredOnTheScreenByItsFrame();
+    void keptOnAreaMovesAndShrinksAsLittleAsNeeded_data();
+    void keptOnAreaMovesAndShrinksAsLittleAsNeeded();
+    void boundsGoOnTheScreenOfTheReference_data();
+    void boundsGoOnTheScreenOfTheReference();
+    void aWindowPlacedAcrossTwoScreensStaysOnOne_data();
+    void aWindowPlacedAcrossTwoScreensStaysOnOne();
+    void aFixedWindowLargerThanItsScreenShowsItsTitleBar();
+    void messageBoxGoesOnTheScreenOfTheActiveWindow();
 };
 
 namespace {
@@ -39,6 +50,29 @@ namespace {
 QRect screenArea()
 {
     return QGuiApplication::primaryScreen()->geometry();
+}
+
+const QRect primaryScreen(0, 0, 1024, 768);
+const QRect projector(1024, 0, 640, 480);
+const QRect smallScreen(1664, 0, 400, 240);
+
+bool hasTheThreeScreens()
+{
+    QList<QRect> areas;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens)
+        areas.append(screen->availableGeometry());
+    return areas == QList<QRect>{primaryScreen, projector, smallScreen};
+}
+
+// A window the user has put on a screen, shown there.
+bool showOn(QWidget &window, const QRect &screen)
+{
+    window.resize(200, 100);
+    window.move(screen.topLeft() + QPoint(20, 20));
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([&] { return window.screen()->geometry() == screen; });
 }
 
 // Delivers what the window system and the program have queued, so that
@@ -232,5 +266,170 @@ void tst_FrameGeometry::messageBoxIsCentredOnTheScreenByItsFrame()
     }
 }
 
-QTEST_MAIN(tst_FrameGeometry)
+void tst_FrameGeometry::keptOnAreaMovesAndShrinksAsLittleAsNeeded_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("kept");
+
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("inside stays") << QRect(162, 134, 700, 500) << screen << QSize(700, 500)
+                                  << QRect(162, 134, 700, 500);
+    QTest::newRow("filling the area stays") << screen << screen << QSize(0, 0) << screen;
+    QTest::newRow("out on the right")
+        << QRect(900, 100, 300, 200) << screen << QSize(300, 200) << QRect(724, 100, 300, 200);
+    QTest::newRow("out at the bottom")
+        << QRect(100, 700, 300, 200) << screen << QSize(300, 200) << QRect(100, 568, 300, 200);
+    QTest::newRow("out above and left")
+        << QRect(-50, -20, 300, 200) << screen << QSize(300, 200) << QRect(0, 0, 300, 200);
+    QTest::newRow("below a panel at the top") << QRect(300, 10, 300, 200) << QRect(0, 30, 1024, 738)
+                                              << QSize(300, 200) << QRect(300, 30, 300, 200);
+    QTest::newRow("right of a second screen")
+        << QRect(1500, 400, 300, 200) << projector << QSize(300, 200) << QRect(1364, 280, 300, 200);
+    QTest::newRow("left of a second screen")
+        << QRect(900, 100, 300, 200) << projector << QSize(300, 200) << QRect(1024, 100, 300, 200);
+    QTest::newRow("larger shrinks to the area")
+        << QRect(-94, -67, 700, 518) << QRect(0, 0, 512, 384) << QSize(500, 300)
+        << QRect(0, 0, 512, 384);
+    QTest::newRow("one side larger shrinks that side")
+        << QRect(-30, 100, 700, 300) << QRect(0, 0, 640, 480) << QSize(500, 300)
+        << QRect(0, 100, 640, 300);
+    QTest::newRow("never below the minimum") << QRect(-190, -130, 700, 500) << QRect(0, 0, 320, 240)
+                                             << QSize(500, 300) << QRect(0, 0, 500, 300);
+    QTest::newRow("fixed and taller: the title bar on the area")
+        << QRect(11, -45, 297, 331) << QRect(0, 0, 320, 240) << QSize(297, 331)
+        << QRect(11, 0, 297, 331);
+    QTest::newRow("fixed and wider: the left end on the area")
+        << QRect(-40, 10, 700, 100) << QRect(0, 0, 640, 480) << QSize(700, 100)
+        << QRect(0, 10, 700, 100);
+    QTest::newRow("larger on a second screen")
+        << QRect(900, -10, 700, 500) << smallScreen << QSize(500, 300) << QRect(1664, 0, 500, 300);
+}
+
+void tst_FrameGeometry::keptOnAreaMovesAndShrinksAsLittleAsNeeded()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, kept);
+    QCOMPARE(keptOnArea(frame, area, minimum), kept);
+}
+
+void tst_FrameGeometry::boundsGoOnTheScreenOfTheReference_data()
+{
+    QTest::addColumn<QRect>("referenceScreen");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("no reference: the primary screen") << QRect() << QRect(162, 134, 700, 500);
+    QTest::newRow("on the primary screen") << primaryScreen << QRect(162, 134, 700, 500);
+    QTest::newRow("on the projector, made to fit") << projector << projector;
+    QTest::newRow("on a small screen, at the minimum") << smallScreen << QRect(1664, 0, 500, 300);
+}
+
+void tst_FrameGeometry::boundsGoOnTheScreenOfTheReference()
+{
+    QFETCH(QRect, referenceScreen);
+    QFETCH(QRect, bounds);
+    if (!hasTheThreeScreens())
+        QSKIP("needs the three screens of the offscreen platform");
+    QWidget reference;
+    if (referenceScreen.isValid())
+        QVERIFY(showOn(reference, referenceScreen));
+    TForm viewer;
+    viewer.setMinimumFrameSize(QSize(500, 300));
+    viewer.resize(300, 200);
+    centreFrameBoundsOnScreen(&viewer, QSize(700, 500),
+                              referenceScreen.isValid() ? &reference : nullptr);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTRY_COMPARE(viewer.frameGeometry(), bounds);
+
+    // Each placement goes by where the reference stands now.
+    if (referenceScreen != projector) {
+        QWidget other;
+        QVERIFY(showOn(other, projector));
+        centreFrameBoundsOnScreen(&viewer, QSize(700, 500), &other);
+        QTRY_COMPARE(viewer.frameGeometry(), projector);
+    }
+}
+
+void tst_FrameGeometry::aWindowPlacedAcrossTwoScreensStaysOnOne_data()
+{
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QPoint>("kept");
+    // 304 wide with its frame: most of it on the primary screen, or most on the projector.
+    QTest::newRow("mostly on the primary screen") << QPoint(850, 100) << QPoint(720, 100);
+    QTest::newRow("mostly on the projector") << QPoint(950, 100) << QPoint(1024, 100);
+    QTest::newRow("below the projector") << QPoint(1100, 600) << QPoint(1100, 276);
+    QTest::newRow("beyond every screen") << QPoint(2500, 900) << QPoint(1760, 36);
+}
+
+void tst_FrameGeometry::aWindowPlacedAcrossTwoScreensStaysOnOne()
+{
+    QFETCH(QPoint, corner);
+    QFETCH(QPoint, kept);
+    if (!hasTheThreeScreens())
+        QSKIP("needs the three screens of the offscreen platform");
+    QDialog dialog;
+    dialog.setFixedSize(300, 200);
+    placeFrame(&dialog, corner);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(dialog.frameGeometry().topLeft(), kept);
+    QCOMPARE(dialog.size(), QSize(300, 200));
+}
+
+void tst_FrameGeometry::aFixedWindowLargerThanItsScreenShowsItsTitleBar()
+{
+    if (!hasTheThreeScreens())
+        QSKIP("needs the three screens of the offscreen platform");
+    QWidget reference;
+    QVERIFY(showOn(reference, smallScreen));
+    QWidget window;
+    window.setFixedSize(297, 331);
+    centreFrameOnScreen(&window, &reference);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Centred across, its top at the screen's: 301 x 335 with the frame.
+    QTRY_COMPARE(window.frameGeometry(), QRect(1713, 0, 301, 335));
+    QCOMPARE(window.size(), QSize(297, 331));
+}
+
+void tst_FrameGeometry::messageBoxGoesOnTheScreenOfTheActiveWindow()
+{
+    if (!hasTheThreeScreens())
+        QSKIP("needs the three screens of the offscreen platform");
+    QWidget working;
+    QVERIFY(showOn(working, projector));
+    working.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &working);
+    QRect shownAt;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            deliverPendingEvents();
+            shownAt = box->frameGeometry();
+            box->accept();
+        }
+    });
+    ShowMessage(QStringLiteral("Bis zum Ende durchsucht"));
+    QVERIFY(shownAt.isValid());
+    QCOMPARE(shownAt.topLeft(), centredCorner(projector, shownAt.size()));
+}
+
+int main(int argc, char **argv)
+{
+    // The screens described above, for the offscreen platform the tests run on.
+    QTemporaryFile screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
+        screens.write(R"({"screens": [
+            {"name": "primary", "x": 0, "y": 0, "width": 1024, "height": 768},
+            {"name": "projector", "x": 1024, "y": 0, "width": 640, "height": 480},
+            {"name": "small", "x": 1664, "y": 0, "width": 400, "height": 240}]})");
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    tst_FrameGeometry test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_framegeometry.moc"

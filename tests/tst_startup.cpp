@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/commandline.h"
 #include "app/startup.h"
 #include "converter/form1.h"
 #include "platform/application.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -56,6 +58,9 @@ private slots:
     void closingConverterWithViewerOpenEndsWithZeroViewerDestroyedFirst();
     void closingViewerThenConverterEndsTheProgram();
     void escapingExceptionIsShownAndTheLoopGoesOn();
+    void commandLineTakesAScaleWithinBounds_data();
+    void commandLineTakesAScaleWithinBounds();
+    void helpNamesTheScaleAndItsBounds();
 
 private:
     // The application's font before any window was made.
@@ -102,7 +107,7 @@ void tst_Startup::programIconIsA16ColourPictureOf32By32()
     QVERIFY(colours.contains(qRgba(0, 0, 0, 0)));
 
     // The desktop's icon is the same picture.
-    const QImage installed(QStringLiteral(BITRAVA_ICON_DIR "/MAINICON.png"));
+    const QImage installed(QStringLiteral(BITRAVA_ICON_DIR "/bitrava-32.png"));
     QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
              icon.convertToFormat(QImage::Format_ARGB32));
 }
@@ -206,6 +211,83 @@ void tst_Startup::escapingExceptionIsShownAndTheLoopGoesOn()
     bool loopWentOn = false;
     QTimer::singleShot(0, this, [&] { loopWentOn = true; });
     QTRY_VERIFY(loopWentOn);
+}
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+void tst_Startup::commandLineTakesAScaleWithinBounds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<std::optional<double>>("scale");
+
+    using Action = CommandLine::Action;
+    const std::optional<double> none;
+    QTest::newRow("nothing") << QStringList() << Action::Run << none;
+    QTest::newRow("Qt's own options")
+        << QStringList{"-platform", "xcb", "-style", "Fusion"} << Action::Run << none;
+    QTest::newRow("two") << QStringList{"--scale", "2"} << Action::Run << std::optional(2.0);
+    QTest::newRow("with equals sign")
+        << QStringList{"--scale=1.5"} << Action::Run << std::optional(1.5);
+    QTest::newRow("decimal comma")
+        << QStringList{"--scale", "1,5"} << Action::Run << std::optional(1.5);
+    QTest::newRow("among Qt's options")
+        << QStringList{"-style", "Fusion", "--scale", "3"} << Action::Run << std::optional(3.0);
+    QTest::newRow("the last one counts")
+        << QStringList{"--scale", "2", "--scale", "1.25"} << Action::Run << std::optional(1.25);
+    QTest::newRow("smallest") << QStringList{"--scale", "0.5"} << Action::Run << std::optional(0.5);
+    QTest::newRow("largest") << QStringList{"--scale", "4"} << Action::Run << std::optional(4.0);
+    QTest::newRow("one") << QStringList{"--scale", "1"} << Action::Run << std::optional(1.0);
+
+    QTest::newRow("just below the smallest")
+        << QStringList{"--scale", "0.49"} << Action::Refuse << none;
+    QTest::newRow("just above the largest")
+        << QStringList{"--scale", "4.01"} << Action::Refuse << none;
+    QTest::newRow("zero") << QStringList{"--scale", "0"} << Action::Refuse << none;
+    QTest::newRow("negative") << QStringList{"--scale", "-2"} << Action::Refuse << none;
+    QTest::newRow("absurd") << QStringList{"--scale", "100"} << Action::Refuse << none;
+    QTest::newRow("not a number") << QStringList{"--scale", "groß"} << Action::Refuse << none;
+    QTest::newRow("number and unit") << QStringList{"--scale", "2x"} << Action::Refuse << none;
+    QTest::newRow("empty") << QStringList{"--scale", ""} << Action::Refuse << none;
+    QTest::newRow("empty after equals sign") << QStringList{"--scale="} << Action::Refuse << none;
+    QTest::newRow("missing") << QStringList{"--scale"} << Action::Refuse << none;
+    QTest::newRow("not a number either") << QStringList{"--scale", "nan"} << Action::Refuse << none;
+    QTest::newRow("infinite") << QStringList{"--scale", "inf"} << Action::Refuse << none;
+    QTest::newRow("refused before help")
+        << QStringList{"--scale", "0", "--help"} << Action::Refuse << none;
+
+    QTest::newRow("help") << QStringList{"--help"} << Action::ShowHelp << none;
+    QTest::newRow("short help") << QStringList{"-h"} << Action::ShowHelp << none;
+    QTest::newRow("help after a scale")
+        << QStringList{"--scale", "2", "--help"} << Action::ShowHelp << std::optional(2.0);
+}
+
+void tst_Startup::commandLineTakesAScaleWithinBounds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(std::optional<double>, scale);
+
+    const CommandLine line = readCommandLine(arguments);
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.scale, scale);
+    // A refusal says what was wrong and what would do, naming the option.
+    QCOMPARE(line.error.isEmpty(), action != CommandLine::Action::Refuse);
+    if (action == CommandLine::Action::Refuse) {
+        QVERIFY2(line.error.contains(QLatin1String("--scale")), qPrintable(line.error));
+        QVERIFY2(line.error.contains(QLatin1String("2")), qPrintable(line.error));
+    }
+}
+
+void tst_Startup::helpNamesTheScaleAndItsBounds()
+{
+    const QString help = commandLineHelp();
+    QVERIFY(help.contains(QLatin1String("--scale FAKTOR")));
+    QVERIFY(help.contains(QLatin1String("-h, --help")));
+    QVERIFY(help.contains(QLatin1String("0,5 bis 4")));
+    // A refused factor says the same bounds.
+    QVERIFY(readCommandLine({"--scale", "9"}).error.contains(QLatin1String("0,5 bis 4")));
 }
 
 int main(int argc, char **argv)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -123,6 +124,14 @@ int nextMatch()
     return findNext().shown ? -1 : editor()->selStart();
 }
 
+// The height of a line of the listing on the screen.
+int lineHeight(TRichEdit *edit)
+{
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(2);
+    return edit->cursorRect(cursor).height();
+}
+
 } // namespace
 
 class tst_Viewer : public QObject
@@ -149,6 +158,14 @@ private slots:
     void restoreIsOneStepToUndo();
     void aPastePastTheBoundIsRefusedWithAMessage();
     void findCopyAndRestoreWorkAtTheBound();
+    void undoAndRedoOfARestoreGoToTheEdit_data();
+    void undoAndRedoOfARestoreGoToTheEdit();
+    void zoomKeys_data();
+    void zoomKeys();
+    void zoomLeavesTheListingAsItIs();
+    void ctrlWheelZoomsANotchAStep();
+    void zoomStaysWithinItsBounds();
+    void ctrlWClosesTheViewer();
 };
 
 void tst_Viewer::init()
@@ -577,6 +594,237 @@ void tst_Viewer::findCopyAndRestoreWorkAtTheBound()
     QCOMPARE(wholeLook(*re), firstLook);
     QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(re->toPlainText(), held);
+}
+
+void tst_Viewer::undoAndRedoOfARestoreGoToTheEdit_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QKeyCombination>("redoKey");
+    const QKeyCombination shiftZ(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+    const QKeyCombination y(Qt::CTRL, Qt::Key_Y);
+    QTest::newRow("typed, redone with Ctrl+Shift+Z") << true << shiftZ;
+    QTest::newRow("typed, redone with Ctrl+Y") << true << y;
+    QTest::newRow("deleted, redone with Ctrl+Shift+Z") << false << shiftZ;
+    QTest::newRow("deleted, redone with Ctrl+Y") << false << y;
+}
+
+void tst_Viewer::undoAndRedoOfARestoreGoToTheEdit()
+{
+    QFETCH(bool, typed);
+    QFETCH(QKeyCombination, redoKey);
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(activate(Form2));
+    TRichEdit *re = editor();
+    const QString shipped = re->toPlainText();
+    // Halfway down, far from the end and from the comment lines the colouring does last.
+    const int edit = int(shipped.indexOf(QLatin1String("procedure"), shipped.size() / 2));
+    QVERIFY(edit > 0);
+    re->setSelStart(edit);
+    if (typed) {
+        QTest::keyClicks(re, QStringLiteral("xyz"));
+    } else {
+        re->setSelLength(9);
+        QTest::keyClick(re, Qt::Key_Delete);
+    }
+    const QString edited = re->toPlainText();
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+    QCOMPARE(re->toPlainText(), shipped);
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(re->toPlainText(), edited);
+        QCOMPARE(re->selStart(), edit);
+        QCOMPARE(re->selLength(), 0);
+        QVERIFY(re->viewport()->rect().contains(re->cursorRect()));
+
+        QTest::keyClick(re, redoKey.key(), redoKey.keyboardModifiers());
+        QCOMPARE(re->toPlainText(), shipped);
+        QCOMPARE(re->selStart(), edit);
+        QCOMPARE(re->selLength(), 0);
+        QVERIFY(re->viewport()->rect().contains(re->cursorRect()));
+    }
+}
+
+void tst_Viewer::zoomKeys_data()
+{
+    QTest::addColumn<QKeyCombination>("in");
+    QTest::addColumn<QKeyCombination>("out");
+    const QKeyCombination minus(Qt::CTRL, Qt::Key_Minus);
+    QTest::newRow("Ctrl+Plus") << QKeyCombination(Qt::CTRL, Qt::Key_Plus) << minus;
+    QTest::newRow("Ctrl+=") << QKeyCombination(Qt::CTRL, Qt::Key_Equal) << minus;
+    QTest::newRow("keypad") << QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier,
+                                               Qt::Key_Plus)
+                            << QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier,
+                                               Qt::Key_Minus);
+}
+
+void tst_Viewer::zoomKeys()
+{
+    QFETCH(QKeyCombination, in);
+    QFETCH(QKeyCombination, out);
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(activate(Form2));
+    TRichEdit *re = editor();
+    const int shipped = lineHeight(re);
+    const QFont shippedFont = re->font();
+    // Wherever the focus is in the viewer.
+    viewerButton("Button1")->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), in.key(), in.keyboardModifiers());
+    const int once = lineHeight(re);
+    QTest::keyClick(QApplication::focusWidget(), in.key(), in.keyboardModifiers());
+    const int twice = lineHeight(re);
+    QVERIFY2(shipped < once && once < twice,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(shipped).arg(once).arg(twice)));
+    QCOMPARE(re->zoom(), 2);
+
+    QTest::keyClick(QApplication::focusWidget(), out.key(), out.keyboardModifiers());
+    QCOMPARE(lineHeight(re), once);
+    QTest::keyClick(QApplication::focusWidget(), out.key(), out.keyboardModifiers());
+    QCOMPARE(lineHeight(re), shipped);
+    QTest::keyClick(QApplication::focusWidget(), out.key(), out.keyboardModifiers());
+    QVERIFY(lineHeight(re) < shipped);
+
+    QTest::keyClick(QApplication::focusWidget(), in.key(), in.keyboardModifiers());
+    QTest::keyClick(QApplication::focusWidget(), in.key(), in.keyboardModifiers());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(re->zoom(), 0);
+    QCOMPARE(lineHeight(re), shipped);
+    QCOMPARE(re->font(), shippedFont);
+    QCOMPARE(re->toPlainText(), shippedText());
+}
+
+void tst_Viewer::zoomLeavesTheListingAsItIs()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(activate(Form2));
+    TRichEdit *re = editor();
+    const QFont shippedFont = re->font();
+    const QList<QTextFormat> firstLook = wholeLook(*re);
+    re->setSelStart(30);
+    QTest::keyClicks(re, QStringLiteral("x"));
+    const QString edited = re->linesText();
+    const QList<QTextFormat> editedLook = wholeLook(*re);
+    const int steps = re->document()->availableUndoSteps();
+    re->document()->setModified(false);
+    QVERIFY(viewerButton("Button2")->isEnabled());
+    // Where a character stands on the screen, which the zoom moves.
+    QTextCursor third(re->document());
+    third.setPosition(2);
+    const int shownAt = re->cursorRect(third).left();
+
+    for (int zoom : {2, -2, TRichEdit::MaxZoom}) {
+        re->setZoom(zoom);
+        QCOMPARE(re->linesText(), edited);
+        QCOMPARE(wholeLook(*re), editedLook);
+        QCOMPARE(re->document()->availableUndoSteps(), steps);
+        QVERIFY(!re->document()->isModified());
+        QCOMPARE(viewerButton("Button1")->text(), CopyAll);
+        QTest::mouseClick(viewerButton("Button1"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), edited);
+        QVERIFY(re->cursorRect(third).left() != shownAt);
+    }
+
+    // Undo and restore go on as before, and restore keeps the size.
+    QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(re->toPlainText(), shippedText());
+    QTest::keyClicks(re, QStringLiteral("y"));
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+    QCOMPARE(wholeLook(*re), firstLook);
+    QCOMPARE(re->zoom(), TRichEdit::MaxZoom);
+    QVERIFY(QFontInfo(re->font()).pixelSize() > QFontInfo(shippedFont).pixelSize());
+    // So does closing and opening the viewer again.
+    Form2->close();
+    showViewer();
+    QCOMPARE(re->zoom(), TRichEdit::MaxZoom);
+}
+
+void tst_Viewer::ctrlWheelZoomsANotchAStep()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    TRichEdit *re = editor();
+    QWidget *viewport = re->viewport();
+    const QPoint at = viewport->rect().center();
+    const auto turn = [&](int eighths, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    const int shipped = lineHeight(re);
+
+    turn(120, Qt::ControlModifier);
+    QCOMPARE(re->zoom(), 1);
+    QVERIFY(lineHeight(re) > shipped);
+    QCOMPARE(re->verticalScrollBar()->value(), 0);
+    // A touchpad's small turns add up to a notch.
+    for (int part = 0; part < 3; ++part) {
+        turn(40, Qt::ControlModifier);
+        QCOMPARE(re->zoom(), part < 2 ? 1 : 2);
+    }
+    turn(-240, Qt::ControlModifier);
+    QCOMPARE(re->zoom(), 0);
+    QCOMPARE(lineHeight(re), shipped);
+
+    // Without Ctrl the wheel scrolls.
+    turn(-120, Qt::NoModifier);
+    QCOMPARE(re->zoom(), 0);
+    QVERIFY(re->verticalScrollBar()->value() > 0);
+    // The line at the top stays there.
+    const int top = re->cursorForPosition(QPoint(0, 0)).blockNumber();
+    QVERIFY(top > 0);
+    turn(240, Qt::ControlModifier);
+    QCOMPARE(re->zoom(), 2);
+    QCOMPARE(re->cursorForPosition(QPoint(0, 0)).blockNumber(), top);
+}
+
+void tst_Viewer::zoomStaysWithinItsBounds()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(activate(Form2));
+    TRichEdit *re = editor();
+    const int shipped = QFontInfo(re->font()).pixelSize();
+    for (int press = 0; press < 3 * TRichEdit::MaxZoom; ++press)
+        QTest::keyClick(re, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(re->zoom(), TRichEdit::MinZoom);
+    QVERIFY(QFontInfo(re->font()).pixelSize() >= shipped / 2);
+    for (int press = 0; press < 3 * TRichEdit::MaxZoom; ++press)
+        QTest::keyClick(re, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(re->zoom(), TRichEdit::MaxZoom);
+    QVERIFY(QFontInfo(re->font()).pixelSize() >= 2 * shipped);
+
+    // At the largest size the longest line the editor holds still has its width.
+    re->setLinesText(QString(TRichEdit::MaxLength, u'x'));
+    const qreal width = re->document()->size().width();
+    QVERIFY2(width >= TRichEdit::MaxLength * QFontMetricsF(re->font()).horizontalAdvance(u'x'),
+             qPrintable(QString::number(width)));
+    re->setSelStart(re->textLength());
+    re->setSelLength(0);
+    re->scrollCaret();
+    QVERIFY(re->viewport()->rect().contains(re->cursorRect()));
+
+    // And the most lines it holds are laid out whole, each as high as the font's lines.
+    re->setLinesText(QStringLiteral("x\n").repeated(TRichEdit::MaxLines - 1) + u'x');
+    const qreal height = re->document()->size().height();
+    QVERIFY2(height >= TRichEdit::MaxLines * QFontMetricsF(re->font()).lineSpacing(),
+             qPrintable(QString::number(height)));
+}
+
+void tst_Viewer::ctrlWClosesTheViewer()
+{
+    showViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    openDialogFor(QStringLiteral("end"));
+    QVERIFY(activate(Form2));
+    QTest::keyClick(editor(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!Form2->isVisible());
+    QTRY_VERIFY(!dialog()->isVisible());
+    QVERIFY(viewerButton("Button3")->isEnabled());
+    QVERIFY(editor()->toPlainText().startsWith(QLatin1String("unit Unit1;")));
 }
 
 int main(int argc, char **argv)

@@ -7,7 +7,6 @@
 #include "platform/application.h"
 #include "platform/definitionreader.h"
 #include "platform/finddialog.h"
-#include "platform/focus.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
 #include "platform/messagebox.h"
@@ -81,7 +80,19 @@ TForm2::TForm2(QWidget *parent)
     // search back to the match it has just found.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findShortcut(); });
     addShortcut(this, QKeySequence(Qt::Key_F3), [this] { findNextShortcut(); });
-    // A find gives the editor the focus while the key that asked for it is still down.
+    // Ctrl+= as well as Ctrl++: the plus key without Shift on many keyboards. The keypad's
+    // keys count as the others.
+    addShortcut(this,
+                QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                    << QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                [this] { ui->re->setZoom(ui->re->zoom() + 1); });
+    addShortcut(this, QKeySequence::keyBindings(QKeySequence::ZoomOut),
+                [this] { ui->re->setZoom(ui->re->zoom() - 1); });
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ui->re->setZoom(0); });
+    // Where no window manager draws a close button, this is the way to close the viewer.
+    addShortcut(this, QKeySequence::keyBindings(QKeySequence::Close), [this] { close(); });
+    // A key that went down in another window, on the end message's OK for one, comes up in
+    // the editor once the viewer has the keyboard back.
     hearOnlyKeysPressedHere(ui->re);
     reader.finish();
 }
@@ -247,7 +258,10 @@ void TForm2::FindDialog1Find(QObject *Sender)
         ShowMessage(QStringLiteral("Bis zum Ende durchsucht"));
         ui->re->setSelLength(0);
     } else {
-        focusControl(ui->re);
+        // The editor becomes the viewer's focus control, and takes the keyboard only if the
+        // viewer has it: the find dialog keeps it, so that the next Return finds again
+        // instead of typing over the match, which shows selected all the same.
+        ui->re->setFocus(Qt::OtherFocusReason);
         ui->re->setSelStart(found);
         ui->re->setSelLength(int(text.size()));
         SearchPos = found + 1;

@@ -54,33 +54,45 @@ def keep_picture(program, test):
     return path
 
 
-def start_for(test, desktop):
-    """A freshly started Bitrava on the desktop, stopped however the test ends."""
-    program = Bitrava(desktop)
+def start_for(test, desktop, args=(), env=None, accessible=True):
+    """A freshly started Bitrava on the desktop, stopped however the test ends. args are its
+    command line, env what it gets in its environment besides the desktop's."""
+    program = Bitrava(desktop, args=args, env=env)
     test.addCleanup(program.stop)
     atexit.register(program.stop)
     test.addCleanup(atexit.unregister, program.stop)
-    program.start()
+    program.start(accessible)
     return program
 
 
 class Bitrava:
-    def __init__(self, desktop, path=None):
+    def __init__(self, desktop, path=None, args=(), env=None):
         self.desktop = desktop
         self.path = path or program_path()
+        self.args = list(args)
+        self.extra_env = dict(env or {})
         self.process = None
         self._x = None
         self._atspi = None
 
-    def start(self):
+    def start(self, accessible=True):
+        """Starts the program and waits for its main window; accessible=False waits for its X
+        window instead and leaves the accessibility interface alone, for a process that
+        starts more than one desktop (the accessibility client stays with the first)."""
         env = self.desktop.env
         env["QT_QPA_PLATFORM"] = "xcb"
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env.update(self.extra_env)
         self.process = subprocess.Popen(
-            [self.path], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.PIPE,
+            [self.path, *self.args], env=env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
         )
         self._x = xdisplay.Display(self.desktop.display)
+        if not accessible:
+            wait_for("the main window", lambda: self.x_windows() or self.x_clients() or
+                     self._exited_early(),
+                     timeout=20)
+            return self
         import pyatspi  # only now: it connects to the buses named in our environment
 
         self._atspi = pyatspi
@@ -285,6 +297,13 @@ class Bitrava:
                 continue
         return found
 
+    def x_frames(self):
+        """(id, name, frame) of the program's managed windows in the order the window manager
+        took them on, frame being the outer box (x, y, width, height), or None while the
+        window manager states no frame."""
+        return [(window_id, name, self.frame_of(window_id, box))
+                for window_id, name, box in self.x_clients()]
+
     def x_client_named(self, name):
         for window_id, caption, box in self.x_clients():
             if caption == name:
@@ -317,6 +336,12 @@ class Bitrava:
         root.send_event(message,
                         event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self._x.flush()
+
+    def x_property(self, window_id, name, kind=X.AnyPropertyType):
+        """The values of a property of one of the program's X windows, or None."""
+        window = self._x.create_resource_object("window", window_id)
+        found = window.get_full_property(self._x.intern_atom(name), kind)
+        return found.value if found else None
 
     def active_x_window(self):
         root = self._x.screen().root

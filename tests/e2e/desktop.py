@@ -54,11 +54,21 @@ class Desktop:
     """Xvfb, a session bus and the accessibility bus, as one unit, with openbox as the
     window manager if asked for.
 
-    display_number pins the display; without it Xvfb picks a free one itself. depth is the
+    display_number pins the display; without it Xvfb picks a free one itself. monitors, a
+    list of (width, height), splits the display into screens side by side, from the left,
+    the first of them the primary one, as a laptop with a projector shows them. depth is the
     screen's colour depth in bits."""
 
     def __init__(self, width=1024, height=768, display_number=None, window_manager=False,
-                 depth=24):
+                 monitors=None, depth=24):
+        self.monitors = []
+        if monitors:
+            width = sum(w for w, _ in monitors)
+            height = max(h for _, h in monitors)
+            left = 0
+            for w, h in monitors:
+                self.monitors.append((left, 0, w, h))
+                left += w
         self.width = width
         self.height = height
         self.depth = depth
@@ -86,6 +96,8 @@ class Desktop:
         # our own keeps it apart from any other session on this machine.
         self._runtime_dir = tempfile.mkdtemp(prefix="bitrava-e2e-")
         self._start_display()
+        if self.monitors:
+            self._split_into_monitors()
         self._start_session_bus()
         self._start_accessibility_bus()
         if self.window_manager:
@@ -157,6 +169,10 @@ class Desktop:
 
     def _start_display(self):
         screen = ["-screen", "0", f"{self.width}x{self.height}x{self.depth}", "-nolisten", "tcp"]
+        if self.monitors:
+            # The server forgets its monitors when it resets, as it does when its last
+            # client goes.
+            screen.append("-noreset")
         read_fd, write_fd = os.pipe()
         try:
             if self.display_number is not None:
@@ -171,6 +187,16 @@ class Desktop:
             os.close(read_fd)
             if write_fd is not None:
                 os.close(write_fd)
+
+    def _split_into_monitors(self):
+        # RandR monitors, which Qt reports as screens of their own. The first one takes the
+        # display's one output, so that no monitor of the whole display is left beside them.
+        for index, (x, y, width, height) in enumerate(self.monitors):
+            name = ("*" if index == 0 else "") + f"MONITOR-{index}"
+            millimetres = f"{width}/{width * 254 // 960}x{height}/{height * 254 // 960}"
+            subprocess.run(["xrandr", "--setmonitor", name, f"{millimetres}+{x}+{y}",
+                            "screen" if index == 0 else "none"],
+                           env=self._base_env(), check=True, capture_output=True)
 
     def _start_session_bus(self):
         read_fd, write_fd = os.pipe()

@@ -188,7 +188,7 @@ class ViewerTestCase(MainWindowTestCase):
 class SourceViewer(ViewerTestCase):
     def test_opening_shows_the_listing_from_the_top(self):
         viewer = self.open_viewer()
-        self.assertEqual("Bitrava ", viewer.node.name)
+        self.assertEqual("Bitrava \u2013 Quelltext", viewer.node.name)
         self.assertIn(("Bitrava ", (162, 134, 700, 500)),
                       [(name, box) for _, name, box in self.program.x_windows()])
         editor = viewer.editor()

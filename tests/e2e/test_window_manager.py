@@ -27,6 +27,7 @@ DESKTOP = None
 PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) + 2 if os.environ.get(
     "BITRAVA_E2E_DISPLAY") else None
 END_MESSAGE = "Bis zum Ende durchsucht"
+VIEWER_NAME = "Bitrava \u2013 Quelltext"
 
 
 def setUpModule():
@@ -258,23 +259,6 @@ class Keyboard(WindowManagerTestCase):
         self.program.key("KP_Enter")
         self.assertIsNone(self.program.window_with("Original-Code wiederherstellen"))
 
-    def test_typing_after_find_next_replaces_the_match(self):
-        viewer = self.open_viewer()
-        editor = viewer.editor()
-        text = self.program.text(editor)
-        first = text.lower().index("begin")
-        self.open_find_dialog(viewer, "begin")
-        # Return in the find field is Weitersuchen.
-        self.program.key("Return")
-        self.wait_until("the first match", lambda: self.program.selection(editor) ==
-                        (first, first + 5))
-        self.wait_until("the viewer to be active", lambda: self.active_caption() == "Bitrava ")
-        self.assertTrue(FindDialog(self.program).node is not None, "the dialog stays open")
-        self.program.type("XYZ")
-        self.wait_until("the typed text in place of the match",
-                        lambda: self.program.text(editor)[first:first + 3] == "XYZ")
-        self.assertEqual(text[:first] + "XYZ" + text[first + 5:], self.program.text(editor))
-
     def test_ctrl_f_opens_the_dialog_and_f3_finds_the_next_match(self):
         viewer = self.open_viewer()
         editor = viewer.editor()
@@ -315,7 +299,7 @@ class ScreenReader(WindowManagerTestCase):
         def drive():
             try:
                 self.program.key("Tab", "Return")
-                self.wait_until("the viewer", lambda: ("frame", "Bitrava ",
+                self.wait_until("the viewer", lambda: ("frame", VIEWER_NAME,
                                                        "Quelltextansicht") in heard)
                 self.program.key("ctrl+f")
                 self.wait_until("the find dialog", lambda: ("dialog", "Suchen", "") in heard)
@@ -344,7 +328,9 @@ class ScreenReader(WindowManagerTestCase):
         self.assertEqual("Bitrava ", self.main.node.name)
         viewer = self.open_viewer()
         self.assertEqual("frame", viewer.node.getRoleName())
-        self.assertEqual("Bitrava ", viewer.node.name)
+        # Its caption is the converter's; a screen reader tells them apart by name.
+        self.assertEqual(VIEWER_NAME, viewer.node.name)
+        self.assertEqual("Bitrava ", self.active_caption())
         self.assertEqual("Quelltextansicht", viewer.node.description)
         self.assertEqual("Quelltext", viewer.editor().name)
         self.assertNotEqual(self.main.node.description, viewer.node.description)

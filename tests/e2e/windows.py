@@ -8,6 +8,7 @@ accessibility interface by role, caption and place, never by internal names."""
 PLACE_VALUES = (128, 64, 32, 16, 8, 4, 2, 1)
 CHECKABLE_ROLES = ("check box", "toggle button", "radio button", "switch")
 TEXT_ROLES = ("text", "entry", "password text", "document text", "editbar")
+RESET_BUTTON_NAME = "Zur\u00fccksetzen auf 0"
 
 
 def _window_relative(program, window, node):
@@ -67,7 +68,9 @@ class MainWindow:
         return self.label_at(47, 115).name
 
     def reset_button(self):
-        return self.program.find(self.node, self.program.atspi.ROLE_PUSH_BUTTON, "0")
+        """The button captioned "0", named for a screen reader by what it does."""
+        return self.program.find(self.node, self.program.atspi.ROLE_PUSH_BUTTON,
+                                 RESET_BUTTON_NAME)
 
     def show_source_button(self):
         return self.program.find(self.node, self.program.atspi.ROLE_PUSH_BUTTON,

@@ -2,24 +2,28 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the application icon: two rocker switches side by side, the left one
-// on with a green LED, the right one off with a red LED, in 16 colours.
+// Draws the application icon: two rocker switches like the program's own on a rounded grey
+// plate, the left one on with a green LED, the right one off with a red LED.
 //
 //   bitrava_iconmaker <output folder>
 //
-// writes MAINICON.png (32 x 32, 16-colour palette with one transparent entry), the
-// icon installed for the desktop; MAINICON.bmp, the same picture as the window icon
-// that the program carries (a 32-bit bitmap with an alpha mask, read by the reader
-// the rocker bitmaps use anyway, where PNG or XPM would bring a decoder of their own
-// into memory at start-up); and bitrava-256.png, the same picture drawn smoothly for
-// menus and software centres.
+// writes bitrava-SIZE.png for every size the desktop's icon theme is given (16, 22, 24, 32,
+// 48, 64, 128 and 256 pixels square), and the window icons the program carries:
+// MAINICON.bmp, the 32-pixel picture, and MAINICON-SIZE.bmp for 16, 22, 24, 48 and 64. They
+// are 32-bit bitmaps with an alpha mask, read by the reader the rocker bitmaps use anyway,
+// where PNG would bring a decoder of its own into the start-up.
+//
+// Up to 32 pixels the picture is drawn by hand, pixel by pixel, in 16 colours; from 48 on it
+// is painted from one drawing, with every straight edge on a pixel boundary.
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -30,104 +34,206 @@ const QList<QRgb> iconPalette = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-QImage paletted(const QImage &picture)
+// One letter for each colour of the palette, in its order: transparent, black, maroon, dark
+// green, olive, navy, purple, silver, grey, red, green, yellow, blue, fuchsia, aqua, white.
+constexpr char paletteKeys[] = ".kmdonpsgRGybfcw";
+
+// clang-format off
+const char *const pixels16[] = {
+    ".kkkkkkkkkkkkkk.",
+    "kggggggggggggggk",
+    "kggkkkggggkkkggk",
+    "kgkkkkkggkwwwkgk",
+    "kgkgggkggkssskgk",
+    "kgkgggkggkssskgk",
+    "kgkwwwkggkgggkgk",
+    "kgkssskggkgggkgk",
+    "kgkssskggkkkkkgk",
+    "kgkkkkkggkkkkkgk",
+    "kgkdGdkggkmRmkgk",
+    "kgkGGGkggkRRRkgk",
+    "kgkdGdkggkmRmkgk",
+    "kggkkkggggkkkggk",
+    "kggggggggggggggk",
+    ".kkkkkkkkkkkkkk.",
+};
+
+const char *const pixels22[] = {
+    "......................",
+    "...kkkkkkkkkkkkkkkk...",
+    "..kggggggggggggggggk..",
+    ".kggkkkkkggggkkkkkggk.",
+    ".kgkkkkkkkggkwwwwwkgk.",
+    ".kgkgggggkggkssssskgk.",
+    ".kgkgggggkggkssssskgk.",
+    ".kgkgggggkggkssssskgk.",
+    ".kgkgggggkggkssssskgk.",
+    ".kgkwwwwwkggkgggggkgk.",
+    ".kgkssssskggkgggggkgk.",
+    ".kgkssssskggkgggggkgk.",
+    ".kgkssssskggkgggggkgk.",
+    ".kgkssssskggkkkkkkkgk.",
+    ".kgkkkkkkkggkkkkkkkgk.",
+    ".kgkgdGdgkggkgmRmgkgk.",
+    ".kgkgGGGgkggkgRRRgkgk.",
+    ".kgkgdGdgkggkgmRmgkgk.",
+    ".kggkkkkkggggkkkkkggk.",
+    "..kggggggggggggggggk..",
+    "...kkkkkkkkkkkkkkkk...",
+    "......................",
+};
+
+const char *const pixels24[] = {
+    "........................",
+    "...kkkkkkkkkkkkkkkkkk...",
+    "..kggggggggggggggggggk..",
+    ".kggkkkkkkggggkkkkkkggk.",
+    ".kgkkkkkkkkggkwwwwwwkgk.",
+    ".kgkggggggkggksssssskgk.",
+    ".kgkggggggkggksssssskgk.",
+    ".kgkggggggkggksssssskgk.",
+    ".kgkggggggkggksssssskgk.",
+    ".kgkwwwwwwkggksssssskgk.",
+    ".kgksssssskggkggggggkgk.",
+    ".kgksssssskggkggggggkgk.",
+    ".kgksssssskggkggggggkgk.",
+    ".kgksssssskggkggggggkgk.",
+    ".kgksssssskggkkkkkkkkgk.",
+    ".kgkkkkkkkkggkkkkkkkkgk.",
+    ".kgkggGGggkggkggRRggkgk.",
+    ".kgkgGwGGgkggkgRwRRgkgk.",
+    ".kgkgGGGdgkggkgRRRmgkgk.",
+    ".kgkggddggkggkggmmggkgk.",
+    ".kggkkkkkkggggkkkkkkggk.",
+    "..kggggggggggggggggggk..",
+    "...kkkkkkkkkkkkkkkkkk...",
+    "........................",
+};
+
+const char *const pixels32[] = {
+    "................................",
+    "....kkkkkkkkkkkkkkkkkkkkkkkk....",
+    "..kkggggggggggggggggggggggggkk..",
+    ".kggggggggggggggggggggggggggggk.",
+    ".kgggkkkkkkkkggggggkkkkkkkkgggk.",
+    ".kggkkkkkkkkkkggggkwwwwwwwwkggk.",
+    ".kggkggggggggkggggksssssssskggk.",
+    ".kggkggggggggkggggksssssssskggk.",
+    ".kggkggggggggkggggksssssssskggk.",
+    ".kggkggggggggkggggksssssssskggk.",
+    ".kggkggggggggkggggksssssssskggk.",
+    ".kggkggggggggkggggksssssssskggk.",
+    ".kggkwwwwwwwwkggggksssssssskggk.",
+    ".kggksssssssskggggkggggggggkggk.",
+    ".kggksssssssskggggkggggggggkggk.",
+    ".kggksssssssskggggkggggggggkggk.",
+    ".kggksssssssskggggkggggggggkggk.",
+    ".kggksssssssskggggkggggggggkggk.",
+    ".kggksssssssskggggkggggggggkggk.",
+    ".kggksssssssskggggkkkkkkkkkkggk.",
+    ".kggkkkkkkkkkkggggkkkkkkkkkkggk.",
+    ".kggkggggggggkggggkggggggggkggk.",
+    ".kggkgggGGgggkggggkgggRRgggkggk.",
+    ".kggkggGwGGggkggggkggRwRRggkggk.",
+    ".kggkggGGGdggkggggkggRRRmggkggk.",
+    ".kggkgggddgggkggggkgggmmgggkggk.",
+    ".kggkggggggggkggggkggggggggkggk.",
+    ".kgggkkkkkkkkggggggkkkkkkkkgggk.",
+    ".kggggggggggggggggggggggggggggk.",
+    "..kkggggggggggggggggggggggggkk..",
+    "....kkkkkkkkkkkkkkkkkkkkkkkk....",
+    "................................",
+};
+// clang-format on
+
+// A picture drawn by hand: one text per row, one letter of paletteKeys per pixel. A null
+// image if a row has the wrong length or an unknown letter.
+template <std::size_t side> QImage drawnByHand(const char *const (&rows)[side])
 {
-    QImage result(picture.size(), QImage::Format_Indexed8);
-    result.setColorTable(iconPalette);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb c = picture.pixel(x, y);
-            int best = 0;
-            if (qAlpha(c) >= 128) {
-                int bestDistance = INT_MAX;
-                for (int i = 1; i < iconPalette.size(); ++i) {
-                    const QRgb p = iconPalette.at(i);
-                    const int dr = qRed(c) - qRed(p), dg = qGreen(c) - qGreen(p),
-                              db = qBlue(c) - qBlue(p);
-                    const int distance = dr * dr + dg * dg + db * db;
-                    if (distance < bestDistance) {
-                        bestDistance = distance;
-                        best = i;
-                    }
-                }
-            }
-            result.setPixel(x, y, static_cast<uint>(best));
+    const int width = static_cast<int>(side);
+    QImage picture(width, width, QImage::Format_Indexed8);
+    picture.setColorTable(iconPalette);
+    for (std::size_t y = 0; y < side; ++y) {
+        if (std::strlen(rows[y]) != side)
+            return {};
+        for (std::size_t x = 0; x < side; ++x) {
+            const char *key = std::strchr(paletteKeys, rows[y][x]);
+            if (key == nullptr || *key == '\0')
+                return {};
+            picture.setPixel(int(x), int(y), uint(key - paletteKeys));
         }
     }
-    return result;
+    return picture;
 }
 
-// One rocker, 13 x 28, with its left edge at x.
-void drawRocker(QPainter &p, int x, bool on)
+// The picture from 48 pixels on, drawn on a grid of 256 units. Its straight edges are
+// rounded to whole pixels at every size, so that the plate and the rockers stay sharp.
+QImage painted(int side)
 {
-    const QColor black(0, 0, 0), dark(128, 128, 128), light(192, 192, 192), white(255, 255, 255);
-    p.fillRect(x, 2, 13, 28, black);
-    p.fillRect(x + 1, 3, 11, 26, dark);
-    // The face: the light half is the one not pressed.
-    const int lightTop = on ? 15 : 4;
-    p.fillRect(x + 2, 4, 9, 19, dark);
-    p.fillRect(x + 2, lightTop, 9, 8, light);
-    p.fillRect(x + 2, lightTop, 9, 1, white);
-    p.fillRect(x + 2, on ? 4 : 21, 9, 2, black);
-    p.fillRect(x + 2, 23, 9, 1, black);
-    // The LED under the face.
-    const QColor led = on ? QColor(0, 255, 0) : QColor(255, 0, 0);
-    const QColor rim = on ? QColor(0, 128, 0) : QColor(128, 0, 0);
-    p.fillRect(x + 4, 24, 5, 4, rim);
-    p.fillRect(x + 5, 24, 3, 4, led);
-    p.fillRect(x + 5, 25, 1, 1, white);
-}
-
-// The large icon: the same two rockers on a rounded panel, with shading.
-QImage largeIcon(int side)
-{
+    const qreal unit = side / 256.0;
+    const auto pixels = [unit](qreal units) { return std::round(units * unit); };
+    const auto box = [&pixels](qreal left, qreal top, qreal right, qreal bottom) {
+        return QRectF(QPointF(pixels(left), pixels(top)), QPointF(pixels(right), pixels(bottom)));
+    };
     QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 256.0, side / 256.0);
+    p.setPen(Qt::NoPen);
 
-    QLinearGradient panel(0, 8, 0, 248);
-    panel.setColorAt(0, QColor(0x6a, 0x6f, 0x78));
-    panel.setColorAt(1, QColor(0x3a, 0x3e, 0x46));
-    p.setPen(QPen(QColor(0x2a, 0x2d, 0x33), 4));
-    p.setBrush(panel);
-    p.drawRoundedRect(QRectF(10, 10, 236, 236), 36, 36);
+    // The plate: a dark rim, at least a pixel wide, around a shaded face.
+    const QRectF plate = box(8, 8, 248, 248);
+    const qreal rim = std::max(1.0, pixels(4));
+    const qreal radius = 38 * unit;
+    p.setBrush(QColor(0x1e, 0x20, 0x24));
+    p.drawRoundedRect(plate, radius, radius);
+    const QRectF inside = plate.adjusted(rim, rim, -rim, -rim);
+    QLinearGradient shade(inside.topLeft(), inside.bottomLeft());
+    shade.setColorAt(0, QColor(0x92, 0x96, 0x9e));
+    shade.setColorAt(1, QColor(0x66, 0x6a, 0x72));
+    p.setBrush(shade);
+    p.drawRoundedRect(inside, radius - rim, radius - rim);
 
-    const auto rocker = [&p](qreal x, bool on) {
-        const QRectF body(x, 30, 84, 196);
-        p.setPen(Qt::NoPen);
+    const auto rocker = [&](qreal left, bool on) {
+        const QRectF body = box(left, 30, left + 84, 226);
         p.setBrush(QColor(0x14, 0x14, 0x16));
-        p.drawRoundedRect(body, 10, 10);
-        const QRectF face = body.adjusted(8, 8, -8, -62);
-        const QRectF upper(face.x(), face.y(), face.width(), face.height() / 2);
-        const QRectF lower(face.x(), face.center().y(), face.width(), face.height() / 2);
+        p.drawRoundedRect(body, 10 * unit, 10 * unit);
+
+        // The face: the raised half is light, the pressed half darker, with a shadow at
+        // its far end.
+        const QRectF face = box(left + 8, 38, left + 76, 164);
+        const qreal middle = pixels(101);
+        const QRectF upper(face.topLeft(), QPointF(face.right(), middle));
+        const QRectF lower(QPointF(face.left(), middle), face.bottomRight());
         const QRectF raised = on ? lower : upper;
         const QRectF pressed = on ? upper : lower;
         QLinearGradient light(raised.topLeft(), raised.bottomLeft());
-        light.setColorAt(0, QColor(0xe6, 0xe6, 0xe2));
+        light.setColorAt(0, QColor(0xf0, 0xf0, 0xec));
         light.setColorAt(1, QColor(0xc4, 0xc4, 0xc0));
-        QLinearGradient dark(pressed.topLeft(), pressed.bottomLeft());
-        dark.setColorAt(on ? 1 : 0, QColor(0x7a, 0x7a, 0x8c));
-        dark.setColorAt(on ? 0 : 1, QColor(0x9a, 0x9a, 0xac));
         p.setBrush(light);
         p.drawRect(raised);
+        QLinearGradient dark(pressed.topLeft(), pressed.bottomLeft());
+        dark.setColorAt(on ? 1 : 0, QColor(0x7a, 0x7a, 0x86));
+        dark.setColorAt(on ? 0 : 1, QColor(0x9a, 0x9a, 0xa6));
         p.setBrush(dark);
         p.drawRect(pressed);
-        p.setBrush(QColor(0x30, 0x30, 0x38));
-        p.drawRect(QRectF(face.x(), on ? face.y() : face.bottom() - 10, face.width(), 10));
+        const qreal shadow = std::max(1.0, pixels(10));
+        p.setBrush(QColor(0x20, 0x20, 0x26));
+        p.drawRect(
+            QRectF(face.left(), on ? face.top() : face.bottom() - shadow, face.width(), shadow));
 
-        const QPointF centre(body.center().x(), body.bottom() - 29);
-        QRadialGradient led(centre - QPointF(6, 7), 22);
-        const QColor lit = on ? QColor(0x47, 0xbd, 0x48) : QColor(0xfc, 0x22, 0x3b);
-        const QColor rim = on ? QColor(0x2a, 0x7c, 0x2a) : QColor(0xab, 0x13, 0x1c);
+        // The LED in its window under the face.
+        const QRectF window = box(left + 8, 168, left + 76, 216);
+        p.setBrush(QColor(0x5a, 0x5a, 0x5a));
+        p.drawRect(window);
+        const QPointF centre(window.center().x(), 197 * unit);
+        const qreal ledRadius = 18 * unit;
+        QRadialGradient led(centre - QPointF(ledRadius / 3, ledRadius / 2.5), ledRadius * 1.2);
         led.setColorAt(0, QColor(0xf4, 0xf4, 0xec));
-        led.setColorAt(0.25, lit);
-        led.setColorAt(1, rim);
-        p.setBrush(QColor(0x52, 0x52, 0x52));
-        p.drawRect(QRectF(face.x(), face.bottom() + 4, face.width(), 48));
+        led.setColorAt(0.25, on ? QColor(0x3c, 0xd0, 0x40) : QColor(0xfc, 0x22, 0x3b));
+        led.setColorAt(1, on ? QColor(0x1e, 0x78, 0x22) : QColor(0xa0, 0x10, 0x1a));
         p.setBrush(led);
-        p.drawEllipse(centre, 18, 18);
+        p.drawEllipse(centre, ledRadius, ledRadius);
     };
     rocker(30, true);
     rocker(142, false);
@@ -176,6 +282,18 @@ bool saveWithAlpha(const QImage &picture, const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The window icon of that size, or an empty name where the program carries none: the
+// 32-pixel one is the program icon, MAINICON, and larger ones than 64 pixels are left to
+// the desktop's icon theme.
+QString windowIconName(int side)
+{
+    if (side == 32)
+        return QStringLiteral("MAINICON.bmp");
+    if (side <= 64)
+        return QStringLiteral("MAINICON-%1.bmp").arg(side);
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -185,22 +303,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
-    QImage picture(32, 32, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    {
-        QPainter p(&picture);
-        drawRocker(p, 2, true);
-        drawRocker(p, 17, false);
-    }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QString desktopIcon = folder + QStringLiteral("/MAINICON.png");
-    const QString programIcon = folder + QStringLiteral("/MAINICON.bmp");
-    const QString menuIcon = folder + QStringLiteral("/bitrava-256.png");
-    const QImage icon = paletted(picture);
-    if (!icon.save(desktopIcon) || !saveWithAlpha(icon, programIcon) ||
-        !largeIcon(256).save(menuIcon)) {
-        std::fprintf(stderr, "cannot write the icons into %s\n", qPrintable(folder));
-        return 1;
+    const QList<QImage> pictures = {
+        drawnByHand(pixels16), drawnByHand(pixels22), drawnByHand(pixels24), drawnByHand(pixels32),
+        painted(48),           painted(64),           painted(128),          painted(256),
+    };
+    for (const QImage &picture : pictures) {
+        if (picture.isNull()) {
+            std::fprintf(stderr, "a picture drawn by hand has a row of the wrong length or "
+                                 "an unknown colour\n");
+            return 1;
+        }
+        const int side = picture.width();
+        const QString themeIcon = folder + QStringLiteral("/bitrava-%1.png").arg(side);
+        const QString windowIcon = windowIconName(side);
+        if (!picture.save(themeIcon) ||
+            (!windowIcon.isEmpty() &&
+             !saveWithAlpha(picture, folder + QLatin1Char('/') + windowIcon))) {
+            std::fprintf(stderr, "cannot write the icons into %s\n", qPrintable(folder));
+            return 1;
+        }
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The package's copyright file as packaging/debian-copyright.py writes it
+"""The package's copyright file as debian-copyright.py writes it
 from a `reuse spdx` report."""
 
 import os
@@ -14,7 +14,7 @@ import sys
 import tempfile
 import unittest
 
-GENERATOR = pathlib.Path(__file__).resolve().parent.parent / "packaging" / "debian-copyright.py"
+GENERATOR = pathlib.Path(__file__).resolve().parent / "debian-copyright.py"
 
 DEP5 = """\
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/

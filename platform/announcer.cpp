@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// Widgets that exist only for their accessible roles. Each needs a class name of its own for the
+// accessible factory; their texts are accessible names, which the roles' interfaces read anew
+// each time (a name given to QAccessibleWidget's constructor would stay fixed).
+class TAnnouncement : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// Not a QLabel: the window's labels are laid out and sized to their texts, and this one must
+// keep no size at all.
+class TAnnouncementText : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface *announcerAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String(TAnnouncer::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1String(TAnnouncement::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String(TAnnouncementText::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    return nullptr;
+}
+
+QWidget *withoutSize(QWidget *widget)
+{
+    widget->setFixedSize(0, 0);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
+}
+
+} // namespace
+
+TAnnouncer::TAnnouncer(QWidget *window)
+    : QWidget(window), m_notification(withoutSize(new TAnnouncement(this))),
+      m_text(withoutSize(new TAnnouncementText(m_notification)))
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(announcerAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    withoutSize(this);
+    // Shown only by an announcement: the window's own showing must say nothing.
+    m_notification->hide();
+}
+
+void TAnnouncer::announce(const QString &text)
+{
+    // The screen reader speaks the notification when it is shown, reading its label then.
+    m_notification->hide();
+    m_text->setAccessibleName(text);
+    m_notification->show();
+}
+
+QString TAnnouncer::text() const
+{
+    return m_text->accessibleName();
+}
+
+#include "announcer.moc"

@@ -1,0 +1,182 @@
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Bitrava with the Orca screen reader: every change of the value by the user is
+followed by Orca speaking the result once, whatever has the keyboard focus.
+
+Orca speaks through a speech-dispatcher of its own that writes into a file; what
+Orca said is read from its debug file and from that file. Skipped where Orca or
+speech-dispatcher is not installed (tests/e2e/run.sh installs both)."""
+
+import atexit
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import unittest
+import warnings
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bitrava  # noqa: E402
+import desktop  # noqa: E402
+import screenreader  # noqa: E402
+from windows import MainWindow  # noqa: E402
+
+DESKTOP = None
+READER = None
+PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) if os.environ.get(
+    "BITRAVA_E2E_DISPLAY") else None
+
+# Orca takes its time: it asks the program back over the bus for most of what it says.
+SPOKEN_WITHIN = 30.0
+
+
+def setUpModule():
+    global DESKTOP, READER
+    absent = screenreader.missing()
+    if absent:
+        raise unittest.SkipTest("not installed: " + ", ".join(absent))
+    warnings.filterwarnings("ignore", category=ImportWarning)
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+    signal.signal(signal.SIGTERM, _interrupt)
+    DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY, window_manager=True)
+    unittest.addModuleCleanup(DESKTOP.stop)
+    atexit.register(DESKTOP.stop)
+    DESKTOP.start()
+    folder = tempfile.mkdtemp(prefix="bitrava-orca-")
+    unittest.addModuleCleanup(shutil.rmtree, folder, ignore_errors=True)
+    READER = screenreader.ScreenReader(DESKTOP, folder)
+    unittest.addModuleCleanup(READER.stop)
+    atexit.register(READER.stop)
+    READER.start()
+    bitrava.wait_for("Orca to start speaking", READER.utterances, timeout=60)
+
+
+def _interrupt(*_):
+    raise KeyboardInterrupt("terminated")
+
+
+def _result(utterance):
+    """An utterance without the full stop Orca ends it with."""
+    return utterance.rstrip(". ")
+
+
+def is_result(utterance):
+    return ", Dual " in utterance
+
+
+class SpokenResults(unittest.TestCase):
+    def setUp(self):
+        start = len(READER.utterances())
+        self.program = bitrava.start_for(self, DESKTOP)
+        self.main = bitrava.wait_for("the main window's controls",
+                                     lambda: MainWindow(self.program), timeout=20)
+        self.addCleanup(self._keep_debug_file_on_failure)
+        # Orca follows the program once it has spoken the focused field.
+        self.wait_spoken("Orca to present the decimal field",
+                         lambda said: any("Dezimal" in line for line in said), since=start)
+
+    def _keep_debug_file_on_failure(self):
+        outcome = getattr(self, "_outcome", None)
+        result = getattr(outcome, "result", None)
+        if result and (result.failures or result.errors):
+            os.makedirs(bitrava.ARTIFACTS, exist_ok=True)
+            READER.keep_debug_file(os.path.join(bitrava.ARTIFACTS, "orca-debug.txt"))
+
+    def wait_spoken(self, what, probe, since=0):
+        """Waits until probe(what Orca has said since utterance number since) holds."""
+        try:
+            return bitrava.wait_for(what, lambda: probe(READER.utterances()[since:]),
+                                    timeout=SPOKEN_WITHIN)
+        except AssertionError as error:
+            said = "\n  ".join(READER.utterances()[since:])
+            raise AssertionError(f"{error}; Orca said:\n  {said}") from None
+
+    def speak_after(self, action, expected, after="the action"):
+        """Performs action and waits until Orca has spoken expected; returns where the
+        utterances of this action begin."""
+        start = len(READER.utterances())
+        action()
+        self.wait_spoken(f"Orca to say {expected!r} after {after}",
+                         lambda said: expected in map(_result, said), since=start)
+        bitrava.wait_for(f"speech-dispatcher to be given {expected!r}",
+                         lambda: expected in map(_result, READER.synthesised()),
+                         timeout=SPOKEN_WITHIN)
+        return start
+
+    def rocker(self, place_value):
+        return self.program.find(self.main.node, self.program.atspi.ROLE_CHECK_BOX,
+                                 f"Bit {place_value}")
+
+    def toggle(self, place_value):
+        """The rocker's Toggle action, as assistive technology calls it."""
+        action = self.rocker(place_value).queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        action.doAction(names.index("Toggle"))
+
+    def test_each_action_is_followed_by_its_result_once(self):
+        steps = [
+            ("Return in the field", lambda: self.main.enter("170"),
+             "170, Dual 1 0 1 0 1 0 1 0, Addition 128 plus 32 plus 8 plus 2"),
+            ("a click on Bit 1", lambda: self.program.click_on(self.rocker(1)),
+             "171, Dual 1 0 1 0 1 0 1 1, Addition 128 plus 32 plus 8 plus 2 plus 1"),
+            ("the Toggle action of Bit 64", lambda: self.toggle(64),
+             "235, Dual 1 1 1 0 1 0 1 1, Addition 128 plus 64 plus 32 plus 8 plus 2 plus 1"),
+            ("a click on Bit 2 with the keyboard on the source button",
+             lambda: (self.program.key("Tab"), self.program.click_on(self.rocker(2))),
+             "233, Dual 1 1 1 0 1 0 0 1, Addition 128 plus 64 plus 32 plus 8 plus 1"),
+            ("a click on the reset button",
+             lambda: self.program.click_on(self.main.reset_button()),
+             "0, Dual 0 0 0 0 0 0 0 0, Addition leer"),
+            # Also the fence of the step before: Orca speaks in the order the program's events
+            # came, so whatever the reset made Orca say came before this.
+            ("Return in the field once more", lambda: self.main.enter("5"),
+             "5, Dual 0 0 0 0 0 1 0 1, Addition 4 plus 1"),
+        ]
+        starts = [self.speak_after(action, expected, after=what)
+                  for what, action, expected in steps]
+        said = READER.utterances()
+        for index, (what, _, expected) in enumerate(steps[:-1]):
+            with self.subTest(what):
+                during = said[starts[index]:starts[index + 1]]
+                # The result once and nothing else of it: no value, bit string or sum that
+                # Orca picked up while the program set the field, the labels or the rockers.
+                self.assertEqual([expected], [_result(line) for line in during if is_result(line)],
+                                 f"Orca said: {during}")
+                self.assertFalse([line for line in during if "notification" in line.lower()],
+                                 f"Orca said: {during}")
+
+    def review(self, key, until, presses=12):
+        """Presses a flat review key of Orca's desktop layout until Orca says what until()
+        accepts."""
+        for _ in range(presses):
+            start = len(READER.utterances())
+            self.program.key(key)
+            said = self.wait_spoken(f"Orca to review with {key}", lambda said: said, since=start)
+            if any(until(line) for line in said):
+                return
+        self.fail(f"{key} did not reach what was looked for; Orca said: {said}")
+
+    def test_the_screen_readers_click_is_followed_by_its_result(self):
+        # Flat review starts at the focused field; lines up are the bit string, the place values
+        # and the rockers, and along the rockers' line each rocker is named by its place value.
+        self.review("KP_Up", lambda line: "Dezimal" in line, presses=1)
+        self.review("KP_Home", lambda line: "Bit 128" in line)
+        self.review("KP_Right", lambda line: line == "Bit 128")
+        expected = "128, Dual 1 0 0 0 0 0 0 0, Addition 128"
+        start = self.speak_after(lambda: self.program.key("KP_Divide"), expected,
+                                 after="Orca's click on Bit 128")
+        fence = "5, Dual 0 0 0 0 0 1 0 1, Addition 4 plus 1"
+        end = self.speak_after(lambda: self.main.enter("5"), fence, after="Return in the field")
+        # Orca clicks by synthesised mouse events and, where those seem not to arrive, by the
+        # rocker's Press action as well; on a virtual display both can reach the program, so the
+        # rocker may flip more than once. What Orca says last is the state it ends in.
+        results = [_result(line) for line in READER.utterances()[start:end] if is_result(line)]
+        self.assertEqual(expected, results[-1], f"Orca said: {READER.utterances()[start:end]}")
+
+
+if __name__ == "__main__":
+    unittest.main()
