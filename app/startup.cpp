@@ -9,7 +9,29 @@
 #include "platform/application.h"
 #include "viewer/form2.h"
 
+#include <QScreen>
+
 #include <cstdio>
+
+namespace {
+
+// Below this Qt paints windows black and brings the viewer down in its caret's drawing; it has
+// nothing to paint a message box with either, so the refusal goes to standard error.
+constexpr int LeastColourDepth = 16;
+
+bool screenHasColoursEnough()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= LeastColourDepth)
+        return true;
+    std::fprintf(stderr,
+                 "bitrava: Der Bildschirm zeigt %d Bit Farbtiefe; Bitrava braucht mindestens %d "
+                 "Bit.\n",
+                 screen->depth(), LeastColourDepth);
+    return false;
+}
+
+} // namespace
 
 void CreateBitrava(TApplication &application)
 {
@@ -33,6 +55,8 @@ int RunBitrava(int argc, char **argv)
     applyScale(line);
 
     TApplication application(argc, argv);
+    if (!screenHasColoursEnough())
+        return 1;
     CreateBitrava(application);
     return application.Run();
 }

@@ -4,10 +4,12 @@
 
 #include "platform/richedit.h"
 
+#include "platform/accessibletext.h"
 #include "platform/linebreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCursor>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -25,12 +27,28 @@
 #include <array>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // From this many characters on, an insertion lays out long enough to show the busy cursor.
 constexpr int BusyLength = 100000;
 // Text replaced by replaceLinesText that Qt may hold before it is cleared out, at the least.
 constexpr int CompactLength = 65536;
+// HTML is read only up to this many times the characters the editor has room for: markup
+// makes up most of a page, and Qt takes many times a page's size in memory to read it.
+constexpr qint64 MarkupFactor = 4;
+
+// glibc keeps what the program frees for later use; the megabytes that a long text leaves
+// behind, read and refused or taken and undone, go back to the system.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 QTextCharFormat charFormat(TColor color, TFontStyles style)
 {
@@ -94,6 +112,7 @@ bool isWholeWord(const QString &text, qsizetype position, qsizetype length)
 
 TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
 {
+    boundAccessibleEditorEdits();
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (m_quiet == 0 && m_formatting == 0)
             emit changed();
@@ -107,6 +126,10 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
         // or redo that brings back a long text, for instance.
         if (added >= BusyLength)
             showBusyUntilIdle();
+    });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int) {
+        if (removed >= BusyLength)
+            releaseMemoryWhenIdle();
     });
     setHideSelection(true);
     m_unzoomedFont = font();
@@ -244,25 +267,79 @@ bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
     QTextCursor cursor = textCursor();
     if (!replacingSelection)
         cursor.clearSelection();
-    const QTextDocument *text = document();
-    const qint64 replaced = cursor.selectionEnd() - cursor.selectionStart();
-    const qint64 length = qint64(textLength()) - replaced + inserted.size();
-    const qint64 replacedBreaks = text->findBlock(cursor.selectionEnd()).blockNumber() -
-                                  text->findBlock(cursor.selectionStart()).blockNumber();
-    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + lineBreakCount(inserted);
-    return length <= MaxLength && lines <= MaxLines;
+    return fits(cursor.selectionStart(), cursor.selectionEnd(), inserted.size(),
+                lineBreakCount(inserted));
 }
 
-QString TRichEdit::plainTextOf(const QMimeData *source)
+bool TRichEdit::fits(int start, int end, qint64 length, qint64 lineBreaks) const
+{
+    const QTextDocument *text = document();
+    const qint64 total = qint64(textLength()) - (end - start) + length;
+    const qint64 replacedBreaks =
+        text->findBlock(end).blockNumber() - text->findBlock(start).blockNumber();
+    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + lineBreaks;
+    return total <= MaxLength && lines <= MaxLines;
+}
+
+bool TRichEdit::replaceRange(int start, int end, const QString &text)
+{
+    if (isReadOnly())
+        return false;
+    const int from = qBound(0, qMin(start, end), textLength());
+    const int to = qBound(0, qMax(start, end), textLength());
+    const QString inserted = documentText(text);
+    if (!fits(from, to, inserted.size(), lineBreakCount(inserted))) {
+        refuseInsertion();
+        return false;
+    }
+    if (inserted.size() >= BusyLength)
+        showBusyUntilIdle();
+    // Typed as keys type: in the format of the text before it.
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertText(inserted);
+    cursor.endEditBlock();
+    return true;
+}
+
+void TRichEdit::refuseInsertion()
+{
+    QTimer::singleShot(0, this, &TRichEdit::maxText);
+    releaseMemoryWhenIdle();
+}
+
+void TRichEdit::releaseMemoryWhenIdle()
+{
+    if (std::exchange(m_memoryReleasePending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_memoryReleasePending = false;
+        releaseFreedMemory();
+    });
+}
+
+std::optional<QString> TRichEdit::plainTextOf(const QMimeData *source, bool replacingSelection)
 {
     QString text;
     if (source->hasText()) {
         text = source->text();
     } else if (source->hasHtml()) {
         const QString html = source->html();
-        // Reading a long page takes a while, even one that turns out too long.
-        if (html.size() >= BusyLength)
+        const QTextCursor cursor = textCursor();
+        const qint64 room =
+            qint64(MaxLength) - textLength() +
+            (replacingSelection ? cursor.selectionEnd() - cursor.selectionStart() : 0);
+        if (html.size() > MarkupFactor * room)
+            return std::nullopt;
+        // Reading a long page takes a while, even one that turns out too long, and leaves
+        // behind the memory it took.
+        if (html.size() >= BusyLength) {
             showBusyUntilIdle();
+            releaseMemoryWhenIdle();
+        }
         text = QTextDocumentFragment::fromHtml(html).toPlainText();
     }
     text.remove(QChar::ObjectReplacementCharacter);
@@ -290,23 +367,91 @@ void TRichEdit::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly() || !source)
         return;
-    const QString text = plainTextOf(source);
-    if (text.isEmpty())
+    const std::optional<QString> text = plainTextOf(source);
+    if (text && text->isEmpty())
         return;
     // Qt's layout runs without end once the document is taller than its fixed-point
     // coordinates reach (about 8.4 million pixels, some 559 000 lines of this font); the
     // bounds keep the editor far below that, and every step on it short.
-    if (!fits(text)) {
-        QTimer::singleShot(0, this, &TRichEdit::maxText);
+    if (!text || !fits(*text)) {
+        refuseInsertion();
         return;
     }
-    if (text.size() >= BusyLength)
+    if (text->size() >= BusyLength)
         showBusyUntilIdle();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    cursor.insertText(text, m_insertFormat);
+    cursor.insertText(*text, m_insertFormat);
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+bool TRichEdit::isMoveWithin(const QDropEvent *event) const
+{
+    return event->source() == viewport() && event->dropAction() == Qt::MoveAction;
+}
+
+bool TRichEdit::dropFits(const QDropEvent *event)
+{
+    // Data from another program comes anew from it at every reading.
+    if (!m_dragRead) {
+        m_dragRead = true;
+        const std::optional<QString> text = plainTextOf(event->mimeData());
+        m_dragged.reset();
+        if (text)
+            m_dragged.emplace(text->size(), lineBreakCount(*text));
+    }
+    if (!m_dragged)
+        return false;
+    QTextCursor cursor = textCursor();
+    // A drop goes in beside the selection, not in its place, unless it is the selection moved.
+    if (!isMoveWithin(event))
+        cursor.clearSelection();
+    return fits(cursor.selectionStart(), cursor.selectionEnd(), m_dragged->first,
+                m_dragged->second);
+}
+
+bool TRichEdit::refuseDrag(QDragMoveEvent *event)
+{
+    // The answer to the last move is what the drag's source takes as its end: a program that
+    // offered its text to be moved deletes it only when the answer takes it.
+    const QMimeData *data = event->mimeData();
+    const bool refused = !isReadOnly() && data && canInsertFromMimeData(data) && !dropFits(event);
+    if (refused) {
+        if (!m_dragRefused) {
+            QDragLeaveEvent leave;
+            QTextEdit::dragLeaveEvent(&leave);
+        }
+        event->ignore();
+    }
+    m_dragRefused = refused;
+    return refused;
+}
+
+void TRichEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Taken, so that Qt hands the editor the moves that follow, which give the answer, and the
+    // end of the drag; a move follows each entry at once.
+    m_dragRead = false;
+    m_dragRefused = false;
+    QTextEdit::dragEnterEvent(event);
+}
+
+void TRichEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!refuseDrag(event))
+        QTextEdit::dragMoveEvent(event);
+}
+
+void TRichEdit::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    // A drag refused ends without a drop. Ended over the editor, it is the drop the user
+    // meant, and it is refused as one is; one that moves on is not.
+    if (std::exchange(m_dragRefused, false) &&
+        viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos())))
+        refuseInsertion();
+    m_dragRead = false;
+    QTextEdit::dragLeaveEvent(event);
 }
 
 void TRichEdit::dropEvent(QDropEvent *event)
@@ -314,12 +459,13 @@ void TRichEdit::dropEvent(QDropEvent *event)
     // Refused here rather than in insertFromMimeData, so that the drop is not taken: a
     // program that offered its text to be moved then keeps it.
     const QMimeData *data = event->mimeData();
-    const bool movedWithin = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
-    if (!isReadOnly() && data && canInsertFromMimeData(data) &&
-        !fits(plainTextOf(data), movedWithin)) {
+    const bool refused = !isReadOnly() && data && canInsertFromMimeData(data) && !dropFits(event);
+    m_dragRead = false;
+    m_dragRefused = false;
+    if (refused) {
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
-        QTimer::singleShot(0, this, &TRichEdit::maxText);
+        refuseInsertion();
         return;
     }
     QTextEdit::dropEvent(event);

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include <optional>
+#include <utility>
 
 #include "platform/colors.h"
 
@@ -47,6 +48,11 @@ public:
     static constexpr int MaxLength = 2000000;
 
     int textLength() const;
+
+    // Replaces the characters from `start` to `end` with `text`, plain, as one step the user
+    // can undo; refused whole past the bounds, as a paste is. The way in for assistive
+    // technology, which edits by position. Returns whether the text went in.
+    bool replaceRange(int start, int end, const QString &text);
 
     // The whole text, every line break as CR LF.
     QString linesText() const;
@@ -118,6 +124,9 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -133,9 +142,22 @@ private:
     // Whether the text stays within the bounds when `inserted` goes in at the caret, in place
     // of the selection if it replaces it.
     bool fits(const QString &inserted, bool replacingSelection = true) const;
+    // Whether it does so when `length` characters with `lineBreaks` breaks replace those from
+    // `start` to `end`.
+    bool fits(int start, int end, qint64 length, qint64 lineBreaks) const;
     // What a paste or drop brings, as plain text: the plain text it offers, or else the text
-    // of its HTML without images and other embedded objects.
-    QString plainTextOf(const QMimeData *source);
+    // of its HTML without images and other embedded objects. Nothing when its HTML is too long
+    // to read, longer than the editor could hold (with `replacingSelection` as for fits) even
+    // where markup makes up most of it.
+    std::optional<QString> plainTextOf(const QMimeData *source, bool replacingSelection = true);
+    // Announces a refused paste, drop or insertion once the editor is idle again.
+    void refuseInsertion();
+    void releaseMemoryWhenIdle();
+    // Answers a drag entering or moving over the editor; true when it refused it.
+    bool refuseDrag(QDragMoveEvent *event);
+    // Whether a drop of `event`'s data would go in whole; the data is read once a drag.
+    bool dropFits(const QDropEvent *event);
+    bool isMoveWithin(const QDropEvent *event) const;
     void showBusyUntilIdle();
     void applyWordWrap();
     // The text that findText searches.
@@ -161,6 +183,13 @@ private:
     // How many characters replaceLinesText has taken out since the text was last compacted.
     qint64 m_discarded = 0;
     bool m_busy = false;
+    bool m_memoryReleasePending = false;
+    // The text a drag over the editor offers, read when it entered: length and line breaks;
+    // nothing for data too long to read.
+    std::optional<std::pair<qint64, qint64>> m_dragged;
+    bool m_dragRead = false;
+    // Whether the last answer to the drag refused it for its size.
+    bool m_dragRefused = false;
     // The selection while colouring; the widget's own is set when it ends.
     QTextCursor m_selection;
     bool m_scrollAfterFormatting = false;

@@ -4,6 +4,7 @@
 
 #include "platform/singlelinepaste.h"
 
+#include "platform/accessibletext.h"
 #include "platform/linebreaks.h"
 
 #include <QAction>
@@ -38,13 +39,15 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
         case QEvent::Drop:
         case QEvent::ContextMenu:
             break;
         default:
             return false;
         }
-        if (watched != m_field || m_field->isReadOnly())
+        if (watched != m_field || m_field->isReadOnly() || m_forwarding)
             return false;
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -55,6 +58,14 @@ public:
                 !QGuiApplication::clipboard()->supportsSelection())
                 return false;
             return pasteFirstLine(QClipboard::Selection);
+        case QEvent::DragEnter: {
+            // Data from another program comes anew from it at every reading.
+            const QMimeData *data = static_cast<QDragEnterEvent *>(event)->mimeData();
+            m_draggingLines = data && nextLineBreak(data->text()) >= 0;
+            return m_draggingLines && answerDragOfLines(static_cast<QDragEnterEvent *>(event));
+        }
+        case QEvent::DragMove:
+            return m_draggingLines && answerDragOfLines(static_cast<QDragMoveEvent *>(event));
         case QEvent::Drop:
             return dropFirstLine(static_cast<QDropEvent *>(event));
         case QEvent::ContextMenu:
@@ -103,6 +114,23 @@ private:
         }
     }
 
+    // The answer to the last move is what the drag's source takes as its end: the field takes
+    // only part of the lines, so a program that offered them to be moved is told a copy, and
+    // keeps them all.
+    bool answerDragOfLines(QDragMoveEvent *event)
+    {
+        m_forwarding = true;
+        QCoreApplication::sendEvent(m_field, event);
+        m_forwarding = false;
+        if (event->isAccepted() && event->possibleActions().testFlag(Qt::CopyAction)) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+        return true;
+    }
+
     bool dropFirstLine(QDropEvent *event)
     {
         const QMimeData *data = event->mimeData();
@@ -142,6 +170,10 @@ private:
     }
 
     QLineEdit *m_field;
+    // Whether the drag over the field offers more than one line.
+    bool m_draggingLines = false;
+    // Set while the field itself answers an event passed on to it.
+    bool m_forwarding = false;
 };
 
 } // namespace
@@ -149,4 +181,5 @@ private:
 void keepPastesToFirstLine(QLineEdit *field)
 {
     field->installEventFilter(new TFirstLineHook(field));
+    keepAccessibleInsertionsToFirstLine(field);
 }

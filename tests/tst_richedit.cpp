@@ -4,7 +4,10 @@
 
 #include "platform/richedit.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -77,7 +80,62 @@ void paste(TRichEdit &editor, const QString &text)
     paste(editor, data);
 }
 
+// The ways assistive technology changes a text.
+enum class AccessibleEdit { Insert, Replace, Delete, SetValue };
+
+void editThroughAccessibility(QWidget &widget, AccessibleEdit way, int start, int end,
+                              const QString &text)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&widget);
+    QVERIFY(face && face->editableTextInterface());
+    switch (way) {
+    case AccessibleEdit::Insert:
+        face->editableTextInterface()->insertText(start, text);
+        break;
+    case AccessibleEdit::Replace:
+        face->editableTextInterface()->replaceText(start, end, text);
+        break;
+    case AccessibleEdit::Delete:
+        face->editableTextInterface()->deleteText(start, end);
+        break;
+    case AccessibleEdit::SetValue:
+        face->setText(QAccessible::Value, text);
+        break;
+    }
+}
+
+// A drag over the editor from another program, as Qt hands it on: the entry and a move at
+// once; the move's answer is the one the program offering the text gets: the action taken, or
+// none for a refusal.
+Qt::DropAction dragOver(QWidget &viewport, const QMimeData &data, Qt::DropActions offered)
+{
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &move);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&viewport, &leave);
+    return move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+}
+
+// A text of short lines that leaves room for `room` more characters.
+QString withRoomFor(int room)
+{
+    const int length = TRichEdit::MaxLength - room;
+    const QString line = QString(99, u'x') + u'\n';
+    return line.repeated(length / 100) + QString(length % 100, u'x');
+}
+
+// A page whose markup makes up all but `letters` of its characters.
+QString redLetters(int letters)
+{
+    return QStringLiteral("<span style=\"color:red\">a</span>").repeated(letters);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(AccessibleEdit)
 
 class tst_RichEdit : public QObject
 {
@@ -119,6 +177,13 @@ private slots:
     void aReplacedTextTakesNoFormatFromBefore();
     void aReplacementAndItsColouringAreOneUndoStep();
     void replacingAgainAndAgainUndoesExactly();
+    void accessibleEditsKeepTheBounds_data();
+    void accessibleEditsKeepTheBounds();
+    void accessibleTextReadsAsQtsOwnEditor();
+    void aPageTooLongToReadIsRefusedUnread_data();
+    void aPageTooLongToReadIsRefusedUnread();
+    void aDragIsAnsweredAsItsDropWillGo_data();
+    void aDragIsAnsweredAsItsDropWillGo();
 };
 
 void tst_RichEdit::lengthCountsALineBreakAsOne()
@@ -711,22 +776,39 @@ void tst_RichEdit::aDropPastTheBoundIsNotTaken()
     QMimeData data;
     data.setText(QStringLiteral("abc"));
     const QPoint at(10, 10);
+    QCursor::setPos(editor.viewport()->mapToGlobal(at));
+    // Refused while it moves over the editor, so that the drag ends as not taken, and a
+    // program that offered its text to be moved keeps it.
     QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QVERIFY(!move.isAccepted());
     QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &drop);
-    // Not taken, so a program that offered its text to be moved keeps it.
     QVERIFY(!drop.isAccepted());
     QCOMPARE(editor.textLength(), TRichEdit::MaxLength - 2);
+    QVERIFY(refusals.wait());
+    // Released over the editor, a drag that was refused ends there without a drop, and the
+    // refusal is told all the same.
+    QDragEnterEvent refused(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &refused);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QVERIFY(!move.isAccepted());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(editor.viewport(), &leave);
     QVERIFY(refusals.wait());
 
     data.setText(QStringLiteral("ab"));
     QDragEnterEvent again(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &again);
+    QVERIFY(again.isAccepted());
     QDropEvent fitting(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &fitting);
     QVERIFY(fitting.isAccepted());
     QCOMPARE(editor.textLength(), TRichEdit::MaxLength);
+    QCoreApplication::processEvents();
+    QCOMPARE(refusals.count(), 2);
 }
 
 void tst_RichEdit::keysPastTheBoundAreRefused()
@@ -896,6 +978,213 @@ void tst_RichEdit::replacingAgainAndAgainUndoesExactly()
         QCOMPARE(shown(), look);
         QVERIFY(!editor.document()->isUndoAvailable());
     }
+}
+
+void tst_RichEdit::accessibleEditsKeepTheBounds_data()
+{
+    QTest::addColumn<AccessibleEdit>("way");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    const int maxLength = TRichEdit::MaxLength;
+    const int maxLines = TRichEdit::MaxLines;
+    const QString refused = QStringLiteral("ab\ncd");
+    // The editor holds "ab\ncd".
+    QTest::newRow("an insertion") << AccessibleEdit::Insert << 2 << 2 << "x\r\ny"
+                                  << "abx\ny\ncd";
+    QTest::newRow("characters past the bound")
+        << AccessibleEdit::Insert << 0 << 0 << QString(maxLength - 4, u'Q') << refused;
+    QTest::newRow("lines past the bound")
+        << AccessibleEdit::Insert << 0 << 0 << QString(maxLines - 1, u'\n') << refused;
+    QTest::newRow("lines up to the bound")
+        << AccessibleEdit::Insert << 5 << 5 << QString(maxLines - 2, u'\n')
+        << QStringLiteral("ab\ncd") + QString(maxLines - 2, u'\n');
+    QTest::newRow("a replacement making room")
+        << AccessibleEdit::Replace << 0 << 5 << QString(maxLength, u'Q')
+        << QString(maxLength, u'Q');
+    QTest::newRow("a replacement past the bound")
+        << AccessibleEdit::Replace << 0 << 2 << QString(maxLength - 2, u'Q') << refused;
+    QTest::newRow("a deletion") << AccessibleEdit::Delete << 1 << 4 << QString() << "ad";
+    QTest::newRow("the whole text") << AccessibleEdit::SetValue << 0 << 0 << "neu\r\nzwei"
+                                    << "neu\nzwei";
+    QTest::newRow("the whole text past the bound")
+        << AccessibleEdit::SetValue << 0 << 0 << QString(maxLength + 1, u'Q') << refused;
+}
+
+void tst_RichEdit::accessibleEditsKeepTheBounds()
+{
+    QFETCH(AccessibleEdit, way);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("ab\r\ncd"));
+    QSignalSpy refusals(&editor, &TRichEdit::maxText);
+    QSignalSpy changes(&editor, &TRichEdit::changed);
+
+    editThroughAccessibility(editor, way, start, end, text);
+    QCOMPARE(editor.toPlainText(), result);
+    if (result == QLatin1String("ab\ncd")) {
+        QVERIFY(refusals.wait());
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!editor.document()->isUndoAvailable());
+        return;
+    }
+    QCOMPARE(changes.count(), 1);
+    // One step to undo, as a paste is.
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("ab\ncd"));
+    QVERIFY(!editor.document()->isUndoAvailable());
+    QCoreApplication::processEvents();
+    QCOMPARE(refusals.count(), 0);
+}
+
+void tst_RichEdit::accessibleTextReadsAsQtsOwnEditor()
+{
+    // The same text in a plain QTextEdit, which has Qt's own interface, at the same place.
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("unit Unit1;\r\n\r\n  { blau }\r\nbegin x := 1; end.\r\n"));
+    editor.setSelStart(16);
+    editor.setSelLength(4);
+    editor.setSelAttributes(0xA00000, fsItalic | fsUnderline);
+    editor.setSelStart(0);
+    editor.setSelLength(4);
+    editor.setSelAttributes(0x000040, fsBold);
+    editor.setSelStart(6);
+    QTextEdit plain;
+    plain.setDocument(editor.document()->clone(&plain));
+    plain.setTextCursor(editor.textCursor());
+    plain.setFont(editor.font());
+    for (QTextEdit *widget : {static_cast<QTextEdit *>(&editor), &plain}) {
+        widget->setLineWrapMode(QTextEdit::NoWrap);
+        widget->setGeometry(40, 50, 300, 120);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+    }
+    QAccessibleInterface *ours = QAccessible::queryAccessibleInterface(&editor);
+    QAccessibleInterface *qts = QAccessible::queryAccessibleInterface(&plain);
+    QCOMPARE(ours->role(), qts->role());
+    QCOMPARE(ours->state().editable, qts->state().editable);
+    QCOMPARE(ours->state().multiLine, qts->state().multiLine);
+    QCOMPARE(ours->state().selectableText, qts->state().selectableText);
+    QCOMPARE(ours->text(QAccessible::Value), qts->text(QAccessible::Value));
+
+    QAccessibleTextInterface *a = ours->textInterface();
+    QAccessibleTextInterface *b = qts->textInterface();
+    QCOMPARE(a->characterCount(), b->characterCount());
+    const int end = a->characterCount();
+    for (int position = -2; position <= end; ++position) {
+        int aStart = 0, aEnd = 0, bStart = 0, bEnd = 0;
+        QCOMPARE(a->attributes(position, &aStart, &aEnd), b->attributes(position, &bStart, &bEnd));
+        QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+        if (position < 0)
+            continue;
+        QCOMPARE(a->text(position, end), b->text(position, end));
+        QCOMPARE(a->characterRect(position), b->characterRect(position));
+        const QRect box = b->characterRect(position);
+        if (!box.isEmpty())
+            QCOMPARE(a->offsetAtPoint(box.center()), b->offsetAtPoint(box.center()));
+        for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                    QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
+            QCOMPARE(a->textAtOffset(position, boundary, &aStart, &aEnd),
+                     b->textAtOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+            QCOMPARE(a->textBeforeOffset(position, boundary, &aStart, &aEnd),
+                     b->textBeforeOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+            QCOMPARE(a->textAfterOffset(position, boundary, &aStart, &aEnd),
+                     b->textAfterOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+        }
+    }
+    // Caret and selection, set through either and read back through both.
+    a->setSelection(0, 3, 9);
+    b->setSelection(0, 3, 9);
+    QCOMPARE(editor.selStart(), 3);
+    QCOMPARE(editor.selLength(), 6);
+    QCOMPARE(a->selectionCount(), b->selectionCount());
+    int aStart = 0, aEnd = 0, bStart = 0, bEnd = 0;
+    a->selection(0, &aStart, &aEnd);
+    b->selection(0, &bStart, &bEnd);
+    QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+    QCOMPARE(a->cursorPosition(), b->cursorPosition());
+    a->removeSelection(0);
+    QCOMPARE(a->selectionCount(), 0);
+    a->setCursorPosition(7);
+    QCOMPARE(editor.textCursor().position(), 7);
+}
+
+void tst_RichEdit::aPageTooLongToReadIsRefusedUnread_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("taken");
+    // The editor has room for 1000 more characters.
+    QTest::newRow("markup within the margin") << redLetters(3900 / 32) << true;
+    QTest::newRow("markup past the margin, though its text fits")
+        << redLetters(4001 / 32 + 1) << false;
+    QTest::newRow("text past the bound, within the margin")
+        << QStringLiteral("<p>%1</p>").arg(QString(1001, u'b')) << false;
+}
+
+void tst_RichEdit::aPageTooLongToReadIsRefusedUnread()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, taken);
+    TRichEdit editor;
+    editor.setLinesText(withRoomFor(1000));
+    QSignalSpy refusals(&editor, &TRichEdit::maxText);
+    auto *data = new QMimeData;
+    data->setHtml(page);
+    paste(editor, data);
+    QCOMPARE(editor.textLength() > TRichEdit::MaxLength - 1000, taken);
+    QCOMPARE(refusals.wait(100), !taken);
+
+    // Dragged over it, the page is answered as its drop will go.
+    QMimeData dragged;
+    dragged.setHtml(page);
+    editor.setLinesText(withRoomFor(1000));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(dragOver(*editor.viewport(), dragged, Qt::CopyAction),
+             taken ? Qt::CopyAction : Qt::IgnoreAction);
+}
+
+void tst_RichEdit::aDragIsAnsweredAsItsDropWillGo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("answer");
+    // The editor holds "x", and its caret stands inside a selection of it.
+    QTest::newRow("a text that fits, moved")
+        << "abc" << Qt::DropActions(Qt::MoveAction) << Qt::MoveAction;
+    QTest::newRow("a text that fits, copied")
+        << "abc" << Qt::DropActions(Qt::CopyAction) << Qt::CopyAction;
+    QTest::newRow("characters past the bound")
+        << QString(TRichEdit::MaxLength, u'Q') << (Qt::CopyAction | Qt::MoveAction)
+        << Qt::IgnoreAction;
+    QTest::newRow("lines past the bound") << QString(TRichEdit::MaxLines, u'\n')
+                                          << (Qt::CopyAction | Qt::MoveAction) << Qt::IgnoreAction;
+    QTest::newRow("lines up to the bound") << QString(TRichEdit::MaxLines - 1, u'\n')
+                                           << Qt::DropActions(Qt::MoveAction) << Qt::MoveAction;
+}
+
+void tst_RichEdit::aDragIsAnsweredAsItsDropWillGo()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, answer);
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("x"));
+    editor.setSelLength(1);
+    editor.resize(200, 100);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QMimeData data;
+    data.setText(text);
+    QCOMPARE(dragOver(*editor.viewport(), data, offered), answer);
+    QCOMPARE(editor.toPlainText(), QStringLiteral("x"));
 }
 
 QTEST_MAIN(tst_RichEdit)

@@ -4,6 +4,8 @@
 
 #include "platform/singlelinepaste.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -62,9 +65,13 @@ void insertInto(QLineEdit &field, Way way, const QString &text)
     }
 }
 
+// The ways assistive technology changes a field's text.
+enum class AccessibleEdit { Insert, Replace, SetValue };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(AccessibleEdit)
 
 class tst_SingleLinePaste : public QObject
 {
@@ -76,6 +83,11 @@ private slots:
     void aDropCutToItsFirstLineIsACopy();
     void aPasteIsAnUndoStepOfItsOwn();
     void textSetFromCodeKeepsItsLines();
+    void accessibleInsertionsKeepTheFirstLine_data();
+    void accessibleInsertionsKeepTheFirstLine();
+    void accessibleTextReadsAsQtsOwnField();
+    void aDragOfLinesIsAnsweredAsACopy_data();
+    void aDragOfLinesIsAnsweredAsACopy();
 };
 
 void tst_SingleLinePaste::keepsTheFirstLine_data()
@@ -183,6 +195,179 @@ void tst_SingleLinePaste::textSetFromCodeKeepsItsLines()
     QCOMPARE(edit.text(), QStringLiteral("4\n2"));
     edit.insert(QStringLiteral("\nx"));
     QCOMPARE(edit.text(), QStringLiteral("4\n2\nx"));
+}
+
+void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine_data()
+{
+    QTest::addColumn<AccessibleEdit>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+    // Whether assistive technology asked about the field before it got its rule.
+    QTest::addColumn<bool>("askedBefore");
+    QTest::newRow("lines into an empty field") << AccessibleEdit::Insert << "" << 0 << 0 << "1\n299"
+                                               << "1" << false;
+    QTest::newRow("lines into a field asked about before")
+        << AccessibleEdit::Insert << "" << 0 << 0 << "1\n299"
+        << "1" << true;
+    QTest::newRow("lines before the text") << AccessibleEdit::Insert << "5" << 0 << 0 << "1\r\n2"
+                                           << "15" << false;
+    QTest::newRow("one line as it is") << AccessibleEdit::Insert << "19" << 1 << 1 << "2 3"
+                                       << "12 39" << false;
+    QTest::newRow("lines in place of a part")
+        << AccessibleEdit::Replace << "1xx9" << 1 << 3 << "42\u2029x"
+        << "1429" << false;
+    QTest::newRow("a whole new text of lines")
+        << AccessibleEdit::SetValue << "7" << 0 << 0 << "42\nx"
+        << "42" << false;
+}
+
+void tst_SingleLinePaste::accessibleInsertionsKeepTheFirstLine()
+{
+    QFETCH(AccessibleEdit, way);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+    QFETCH(bool, askedBefore);
+    QLineEdit edit;
+    edit.setText(before);
+    if (askedBefore)
+        QVERIFY(QAccessible::queryAccessibleInterface(&edit));
+    keepPastesToFirstLine(&edit);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&edit);
+    QVERIFY(face && face->editableTextInterface() && face->textInterface());
+    switch (way) {
+    case AccessibleEdit::Insert:
+        face->editableTextInterface()->insertText(start, inserted);
+        break;
+    case AccessibleEdit::Replace:
+        face->editableTextInterface()->replaceText(start, end, inserted);
+        break;
+    case AccessibleEdit::SetValue:
+        face->setText(QAccessible::Value, inserted);
+        break;
+    }
+    QCOMPARE(edit.text(), after);
+    QCOMPARE(face->text(QAccessible::Value), after);
+    QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), after);
+    // A step the user can undo, as a paste is.
+    edit.undo();
+    QCOMPARE(edit.text(), before);
+}
+
+void tst_SingleLinePaste::accessibleTextReadsAsQtsOwnField()
+{
+    // A plain field beside it has Qt's own interface.
+    QLineEdit ours;
+    keepPastesToFirstLine(&ours);
+    QLineEdit plain;
+    for (QLineEdit *field : {&ours, &plain}) {
+        field->setText(QStringLiteral("$FF und 12 mehr"));
+        field->setGeometry(40, 50, 120, 24);
+        field->show();
+        QVERIFY(QTest::qWaitForWindowExposed(field));
+        field->setSelection(4, 3);
+    }
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *b = QAccessible::queryAccessibleInterface(&plain);
+    QCOMPARE(a->role(), b->role());
+    QCOMPARE(a->state().editable, b->state().editable);
+    QCOMPARE(a->state().selectableText, b->state().selectableText);
+    QCOMPARE(a->state().multiLine, b->state().multiLine);
+    QCOMPARE(a->text(QAccessible::Value), b->text(QAccessible::Value));
+    QAccessibleTextInterface *at = a->textInterface();
+    QAccessibleTextInterface *bt = b->textInterface();
+    QCOMPARE(at->characterCount(), bt->characterCount());
+    QCOMPARE(at->cursorPosition(), bt->cursorPosition());
+    QCOMPARE(at->selectionCount(), bt->selectionCount());
+    int aStart = 0, aEnd = 0, bStart = 0, bEnd = 0;
+    at->selection(0, &aStart, &aEnd);
+    bt->selection(0, &bStart, &bEnd);
+    QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+
+    // Pieces of text go by words, lines and so on as in Qt's own editor interface; Qt's own
+    // field searches without end for the word at the end of its text, or at a "$" before it.
+    QTextEdit editor;
+    editor.setPlainText(ours.text());
+    QAccessibleTextInterface *et = QAccessible::queryAccessibleInterface(&editor)->textInterface();
+    const int end = at->characterCount();
+    int left = -1;
+    for (int position = 0; position <= end; ++position) {
+        for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                    QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+            QCOMPARE(at->textAtOffset(position, boundary, &aStart, &aEnd),
+                     et->textAtOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+            QCOMPARE(at->textBeforeOffset(position, boundary, &aStart, &aEnd),
+                     et->textBeforeOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+            QCOMPARE(at->textAfterOffset(position, boundary, &aStart, &aEnd),
+                     et->textAfterOffset(position, boundary, &bStart, &bEnd));
+            QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+        }
+        if (position == end)
+            continue;
+        QCOMPARE(at->text(position, end), bt->text(position, end));
+        // Each character's box lies in the field, right of the one before, and points back
+        // at the character.
+        const QRect box = at->characterRect(position);
+        QVERIFY(QRect(ours.mapToGlobal(QPoint(0, 0)), ours.size()).contains(box.center()));
+        QVERIFY(box.left() > left);
+        left = box.left();
+        QCOMPARE(at->offsetAtPoint(box.topLeft() + QPoint(1, box.height() / 2)), position);
+    }
+    // -2 stands for the caret.
+    QCOMPARE(at->textAtOffset(-2, QAccessible::WordBoundary, &aStart, &aEnd),
+             at->textAtOffset(ours.cursorPosition(), QAccessible::WordBoundary, &bStart, &bEnd));
+
+    at->setSelection(0, 1, 3);
+    QCOMPARE(ours.selectedText(), QStringLiteral("FF"));
+    at->removeSelection(0);
+    QVERIFY(!ours.hasSelectedText());
+    at->setCursorPosition(5);
+    QCOMPARE(ours.cursorPosition(), 5);
+}
+
+void tst_SingleLinePaste::aDragOfLinesIsAnsweredAsACopy_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("answer");
+    // The answer to the moves is what a program offering its text to be moved goes by.
+    QTest::newRow("lines: a copy, and the source keeps them")
+        << "42\nx" << (Qt::CopyAction | Qt::MoveAction) << Qt::CopyAction;
+    QTest::newRow("one line: moved as offered")
+        << "42" << (Qt::CopyAction | Qt::MoveAction) << Qt::MoveAction;
+    QTest::newRow("lines that may only be moved: refused")
+        << "42\nx" << Qt::DropActions(Qt::MoveAction) << Qt::IgnoreAction;
+}
+
+void tst_SingleLinePaste::aDragOfLinesIsAnsweredAsACopy()
+{
+    QFETCH(QString, dragged);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, answer);
+    QLineEdit edit;
+    keepPastesToFirstLine(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QMimeData data;
+    data.setText(dragged);
+    const QPoint at(2, edit.height() / 2);
+    // Shift asks for a move.
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(move.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(&edit, &move);
+    QCOMPARE(move.isAccepted() ? move.dropAction() : Qt::IgnoreAction, answer);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&edit, &leave);
+    QCOMPARE(edit.text(), QString());
 }
 
 QTEST_MAIN(tst_SingleLinePaste)

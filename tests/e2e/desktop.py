@@ -56,10 +56,11 @@ class Desktop:
 
     display_number pins the display; without it Xvfb picks a free one itself. monitors, a
     list of (width, height), splits the display into screens side by side, from the left,
-    the first of them the primary one, as a laptop with a projector shows them."""
+    the first of them the primary one, as a laptop with a projector shows them. depth is the
+    screen's colour depth in bits."""
 
     def __init__(self, width=1024, height=768, display_number=None, window_manager=False,
-                 monitors=None):
+                 monitors=None, depth=24):
         self.monitors = []
         if monitors:
             width = sum(w for w, _ in monitors)
@@ -70,6 +71,7 @@ class Desktop:
                 left += w
         self.width = width
         self.height = height
+        self.depth = depth
         self.display_number = display_number
         self.window_manager = window_manager
         self.display = None
@@ -166,7 +168,7 @@ class Desktop:
         return process
 
     def _start_display(self):
-        screen = ["-screen", "0", f"{self.width}x{self.height}x24", "-nolisten", "tcp"]
+        screen = ["-screen", "0", f"{self.width}x{self.height}x{self.depth}", "-nolisten", "tcp"]
         if self.monitors:
             # The server forgets its monitors when it resets, as it does when its last
             # client goes.
