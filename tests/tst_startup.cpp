@@ -288,6 +288,10 @@ void tst_Startup::helpNamesTheScaleAndItsBounds()
     QVERIFY(help.contains(QLatin1String("0,5 bis 4")));
     // A refused factor says the same bounds.
     QVERIFY(readCommandLine({"--scale", "9"}).error.contains(QLatin1String("0,5 bis 4")));
+    // Every line fits a terminal of 80 columns without wrapping.
+    const QStringList lines = help.split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(line.size() < 80, qPrintable(line));
 }
 
 int main(int argc, char **argv)
