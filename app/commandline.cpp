@@ -36,11 +36,28 @@ std::optional<double> readScale(QString text)
     return factor;
 }
 
+// The argument as the message quotes it: a character that a terminal would act on (an
+// escape sequence, a line break, a turn of the writing direction) is written as its code.
+QString shownArgument(const QString &text)
+{
+    QString shown;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isPrint(c))
+            shown += QString::fromUcs4(&c, 1);
+        else if (c < 0x100)
+            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 QString badScale(const QString &text)
 {
     return QStringLiteral("bitrava: %1 „%2“ ist kein Vergrößerungsfaktor: erwartet wird eine "
                           "Zahl von %3 bis %4, zum Beispiel 1,5 oder 2.")
-        .arg(scaleOption, text, germanNumber(minimumScale), germanNumber(maximumScale));
+        .arg(scaleOption, shownArgument(text), germanNumber(minimumScale),
+             germanNumber(maximumScale));
 }
 
 } // namespace
@@ -88,8 +105,8 @@ QString commandLineHelp()
                "Zeigt ein Byte dual und dezimal, mit acht Wippschaltern.\n"
                "\n"
                "  --scale FAKTOR  vergrößert alle Fenster, Schriften und Bilder um FAKTOR,\n"
-               "                  eine Zahl von %1 bis %2, zum Beispiel 1,5 oder 2 für einen "
-               "Beamer\n"
+               "                  eine Zahl von %1 bis %2, zum Beispiel 1,5 oder 2 für\n"
+               "                  einen Beamer\n"
                "  -h, --help      zeigt diese Hilfe\n"
                "\n"
                "Die Optionen jedes Qt-Programms, etwa -platform und -style, gelten wie "

@@ -61,6 +61,8 @@ private slots:
     void commandLineTakesAScaleWithinBounds_data();
     void commandLineTakesAScaleWithinBounds();
     void helpNamesTheScaleAndItsBounds();
+    void aRefusalShowsTheArgumentWithoutControlCharacters_data();
+    void aRefusalShowsTheArgumentWithoutControlCharacters();
 
 private:
     // The application's font before any window was made.
@@ -288,6 +290,35 @@ void tst_Startup::helpNamesTheScaleAndItsBounds()
     QVERIFY(help.contains(QLatin1String("0,5 bis 4")));
     // A refused factor says the same bounds.
     QVERIFY(readCommandLine({"--scale", "9"}).error.contains(QLatin1String("0,5 bis 4")));
+    // Every line fits a terminal of 80 columns without wrapping.
+    const QStringList lines = help.split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(line.size() < 80, qPrintable(line));
+}
+
+void tst_Startup::aRefusalShowsTheArgumentWithoutControlCharacters_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters stay") << QStringLiteral("groß") << QStringLiteral("„groß“");
+    QTest::newRow("beyond the first plane stays")
+        << QStringLiteral("2\U0001F600") << QStringLiteral("„2\U0001F600“");
+    QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J2") << QStringLiteral("„\\x1b[2J2“");
+    QTest::newRow("line break") << QStringLiteral("2\nbitrava: ok")
+                                << QStringLiteral("„2\\x0abitrava: ok“");
+    QTest::newRow("writing direction turned")
+        << QStringLiteral("\u202e2") << QStringLiteral("„\\u202e2“");
+}
+
+void tst_Startup::aRefusalShowsTheArgumentWithoutControlCharacters()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, shown);
+    const CommandLine line = readCommandLine({QStringLiteral("--scale"), argument});
+    QCOMPARE(line.action, CommandLine::Action::Refuse);
+    QVERIFY2(line.error.contains(shown), qPrintable(line.error));
+    for (const char32_t c : line.error.toUcs4())
+        QVERIFY2(QChar::isPrint(c), qPrintable(QString::number(uint(c), 16)));
 }
 
 int main(int argc, char **argv)
