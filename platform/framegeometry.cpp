@@ -103,6 +103,9 @@ private:
         const QSize minimum = sized ? m_window->minimumSize().grownBy(frame) : outer;
         QRect wanted(m_outer.topLeft(), outer);
         const QScreen *screen = centred ? m_screen.data() : screenHolding(wanted);
+        // The screen to centre on may have been unplugged meanwhile.
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
         const QRect area = screen->availableGeometry();
