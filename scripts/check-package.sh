@@ -38,7 +38,8 @@ mkdir "$work/sources"
 copy_source_tree "$work/sources"
 reuse --root "$work/sources" lint
 
-python3 -B -m unittest discover -s "$bitrava_root/packaging/deb" -p 'tst_*.py'
+# Named, not discovered: a test file renamed or gone fails here instead of passing unrun.
+(cd "$bitrava_root/packaging/deb" && python3 -B -m unittest tst_debianchangelog tst_debiancopyright)
 
 "$bitrava_root/scripts/package.sh" 2>&1 | tee "$work/build.log"
 if grep -q 'warning:' "$work/build.log"; then
