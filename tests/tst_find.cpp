@@ -83,6 +83,7 @@ private slots:
     void aKeyPressedInTheEndMessageIsNotTheEditorsWhenReleased();
     void findsWhatTheEditorShows_data();
     void findsWhatTheEditorShows();
+    void zoomKeysInTheDialogZoomTheListing();
 };
 
 void tst_Find::init()
@@ -559,6 +560,27 @@ void tst_Find::findsWhatTheEditorShows()
     QVERIFY(!findNext().shown);
     QCOMPARE(re->selStart(), found);
     QCOMPARE(re->selLength(), find.size());
+}
+
+void tst_Find::zoomKeysInTheDialogZoomTheListing()
+{
+    TRichEdit *re = editor();
+    openDialogFor(QStringLiteral("begin"));
+    QVERIFY(activate(dialog()));
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    };
+
+    press(Qt::Key_Plus);
+    press(Qt::Key_Plus);
+    QCOMPARE(re->zoom(), 2);
+    press(Qt::Key_Minus);
+    QCOMPARE(re->zoom(), 1);
+    press(Qt::Key_0);
+    QCOMPARE(re->zoom(), 0);
+    // The keys went to the listing only: the dialog keeps the keyboard and its text.
+    QCOMPARE(QApplication::activeWindow(), dialog());
+    QCOMPARE(findTextEdit()->text(), QStringLiteral("begin"));
 }
 
 int main(int argc, char **argv)

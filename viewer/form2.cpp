@@ -80,15 +80,7 @@ TForm2::TForm2(QWidget *parent)
     // search back to the match it has just found.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_F), [this] { findShortcut(); });
     addShortcut(this, QKeySequence(Qt::Key_F3), [this] { findNextShortcut(); });
-    // Ctrl+= as well as Ctrl++: the plus key without Shift on many keyboards. The keypad's
-    // keys count as the others.
-    addShortcut(this,
-                QKeySequence::keyBindings(QKeySequence::ZoomIn)
-                    << QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                [this] { ui->re->setZoom(ui->re->zoom() + 1); });
-    addShortcut(this, QKeySequence::keyBindings(QKeySequence::ZoomOut),
-                [this] { ui->re->setZoom(ui->re->zoom() - 1); });
-    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ui->re->setZoom(0); });
+    addZoomKeys(this);
     // Where no window manager draws a close button, this is the way to close the viewer.
     addShortcut(this, QKeySequence::keyBindings(QKeySequence::Close), [this] { close(); });
     // A key that went down in another window, on the end message's OK for one, comes up in
@@ -106,8 +98,23 @@ TFindDialog *TForm2::findDialog()
         connect(FindDialog1, &TFindDialog::findNext, this,
                 [this] { FindDialog1Find(FindDialog1); });
         connect(FindDialog1, &TFindDialog::closed, this, [this] { FindDialog1Close(FindDialog1); });
+        // The listing can be enlarged while the dialog has the keyboard, as the class watches.
+        addZoomKeys(FindDialog1);
     }
     return FindDialog1;
+}
+
+void TForm2::addZoomKeys(QWidget *window)
+{
+    // Ctrl+= as well as Ctrl++: the plus key without Shift on many keyboards. The keypad's
+    // keys count as the others.
+    addShortcut(window,
+                QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                    << QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                [this] { ui->re->setZoom(ui->re->zoom() + 1); });
+    addShortcut(window, QKeySequence::keyBindings(QKeySequence::ZoomOut),
+                [this] { ui->re->setZoom(ui->re->zoom() - 1); });
+    addShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ui->re->setZoom(0); });
 }
 
 QMenu *TForm2::popupMenu()

@@ -52,6 +52,8 @@ private:
     void findNextShortcut();
     QMenu *popupMenu();
     TFindDialog *findDialog();
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0 in the window, for the listing.
+    void addZoomKeys(QWidget *window);
 
     std::unique_ptr<Ui::TForm2> ui;
     // The editor's context menu, once it has been asked for.
