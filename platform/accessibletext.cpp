@@ -143,13 +143,15 @@ QString pieceOfText(QTextDocument *document, int offset, QAccessible::TextBounda
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
-class TRichEditAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface
+// A control's accessible with the text interfaces that assistive technology reads and edits
+// its text by.
+class TEditableTextAccessible : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface
 {
 public:
-    explicit TRichEditAccessible(TRichEdit *editor)
-        : QAccessibleWidget(editor, QAccessible::EditableText)
+    explicit TEditableTextAccessible(QWidget *control)
+        : QAccessibleWidget(control, QAccessible::EditableText)
     {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -161,15 +163,28 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QAccessible::State state() const override
+protected:
+    QAccessible::State textState(bool readOnly) const
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.selectableText = true;
-        state.multiLine = true;
-        if (editor()->isReadOnly())
+        if (readOnly)
             state.readOnly = true;
         else
             state.editable = true;
+        return state;
+    }
+};
+
+class TRichEditAccessible : public TEditableTextAccessible
+{
+public:
+    explicit TRichEditAccessible(TRichEdit *editor) : TEditableTextAccessible(editor) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = textState(editor()->isReadOnly());
+        state.multiLine = true;
         return state;
     }
 
@@ -368,36 +383,12 @@ private:
     }
 };
 
-class TFirstLineAccessible : public QAccessibleWidget,
-                             public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface
+class TFirstLineAccessible : public TEditableTextAccessible
 {
 public:
-    explicit TFirstLineAccessible(QLineEdit *field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
-    {}
+    explicit TFirstLineAccessible(QLineEdit *field) : TEditableTextAccessible(field) {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectableText = true;
-        if (field()->isReadOnly())
-            state.readOnly = true;
-        else
-            state.editable = true;
-        if (field()->echoMode() != QLineEdit::Normal)
-            state.passwordEdit = true;
-        return state;
-    }
+    QAccessible::State state() const override { return textState(field()->isReadOnly()); }
 
     QString text(QAccessible::Text type) const override
     {
@@ -536,11 +527,6 @@ private:
     QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
                   int *startOffset, int *endOffset) const
     {
-        // A password's pieces are not told.
-        if (field()->echoMode() != QLineEdit::Normal) {
-            *startOffset = *endOffset = -1;
-            return {};
-        }
         QTextDocument shown(field()->displayText());
         return pieceOfText(&shown, offset == -2 ? cursorPosition() : offset, boundaryType, side,
                            startOffset, endOffset);
