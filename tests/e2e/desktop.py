@@ -6,6 +6,7 @@
 session bus and the accessibility bus, each started here and stopped again
 whatever happens in between."""
 
+import atexit
 import ctypes
 import os
 import shutil
@@ -13,6 +14,8 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
+import warnings
 
 
 class ServiceError(RuntimeError):
@@ -276,3 +279,28 @@ def _stop_process_group(process, grace=5.0):
             process.wait(grace)
         except subprocess.TimeoutExpired:
             pass
+
+
+def _interrupt(*_):
+    raise KeyboardInterrupt("terminated")
+
+
+def end_run_on_sigterm():
+    """SIGTERM (a CI time-out) ends the run like Ctrl-C: unittest stops at once,
+    and atexit still stops the program and the services, which a run that stops
+    early leaves to it."""
+    signal.signal(signal.SIGTERM, _interrupt)
+
+
+def start_for_module(**options):
+    """Starts a Desktop(**options) for a test module's tests and stops it when
+    they end, or when the run ends early."""
+    # Noise from the accessibility client library's own imports and calls.
+    warnings.filterwarnings("ignore", category=ImportWarning)
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+    end_run_on_sigterm()
+    started = Desktop(**options)
+    unittest.addModuleCleanup(started.stop)
+    atexit.register(started.stop)
+    started.start()
+    return started

@@ -7,13 +7,10 @@ interface, the X clipboard and the screen's pixels out.
 
 Run through tests/e2e/run.sh, with Debian's /usr/bin/python3 (python3-pyatspi)."""
 
-import atexit
 import os
-import signal
 import subprocess
 import sys
 import unittest
-import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -38,21 +35,7 @@ def listing_lines():
 
 def setUpModule():
     global DESKTOP
-    # Noise from the accessibility client library's own imports and calls.
-    warnings.filterwarnings("ignore", category=ImportWarning)
-    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-    # SIGTERM (a CI time-out) ends the run like Ctrl-C: unittest stops at once,
-    # and atexit still stops the program and the services, which a run that
-    # stops early leaves to it.
-    signal.signal(signal.SIGTERM, _interrupt)
-    DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY)
-    unittest.addModuleCleanup(DESKTOP.stop)
-    atexit.register(DESKTOP.stop)
-    DESKTOP.start()
-
-
-def _interrupt(*_):
-    raise KeyboardInterrupt("terminated")
+    DESKTOP = desktop.start_for_module(display_number=PINNED_DISPLAY)
 
 
 class ProgramTestCase(unittest.TestCase):

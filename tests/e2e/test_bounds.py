@@ -8,13 +8,10 @@ and a screen with too few colours to paint on.
 
 Run through tests/e2e/run.sh, with Debian's /usr/bin/python3 (python3-pyatspi)."""
 
-import atexit
 import os
-import signal
 import subprocess
 import sys
 import unittest
-import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -35,17 +32,7 @@ MEGABYTE = 1024 * 1024
 
 def setUpModule():
     global DESKTOP
-    warnings.filterwarnings("ignore", category=ImportWarning)
-    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-    signal.signal(signal.SIGTERM, _interrupt)
-    DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY, window_manager=True)
-    unittest.addModuleCleanup(DESKTOP.stop)
-    atexit.register(DESKTOP.stop)
-    DESKTOP.start()
-
-
-def _interrupt(*_):
-    raise KeyboardInterrupt("terminated")
+    DESKTOP = desktop.start_for_module(display_number=PINNED_DISPLAY, window_manager=True)
 
 
 def memory(program, field):

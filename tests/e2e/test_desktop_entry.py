@@ -7,13 +7,10 @@ matches with the entry, and the icon in each size a task bar or window list asks
 
 Run through tests/e2e/run.sh, with Debian's /usr/bin/python3 (python3-pyatspi)."""
 
-import atexit
 import os
-import signal
 import struct
 import sys
 import unittest
-import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -32,17 +29,7 @@ ICONS = os.path.join(bitrava.REPOSITORY, "resources", "icons")
 
 def setUpModule():
     global DESKTOP
-    warnings.filterwarnings("ignore", category=ImportWarning)
-    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-    signal.signal(signal.SIGTERM, _interrupt)
-    DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY)
-    unittest.addModuleCleanup(DESKTOP.stop)
-    atexit.register(DESKTOP.stop)
-    DESKTOP.start()
-
-
-def _interrupt(*_):
-    raise KeyboardInterrupt("terminated")
+    DESKTOP = desktop.start_for_module(display_number=PINNED_DISPLAY)
 
 
 def desktop_entry(key):

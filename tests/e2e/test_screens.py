@@ -11,7 +11,6 @@ accessibility interface. Run through tests/e2e/run.sh, with Debian's /usr/bin/py
 import atexit
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -28,11 +27,7 @@ CAPTION = "Bitrava "
 
 
 def setUpModule():
-    signal.signal(signal.SIGTERM, _interrupt)
-
-
-def _interrupt(*_):
-    raise KeyboardInterrupt("terminated")
+    desktop.end_run_on_sigterm()
 
 
 def inside(box, area):

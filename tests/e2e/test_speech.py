@@ -12,11 +12,9 @@ speech-dispatcher is not installed (tests/e2e/run.sh installs both)."""
 import atexit
 import os
 import shutil
-import signal
 import sys
 import tempfile
 import unittest
-import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -39,13 +37,7 @@ def setUpModule():
     absent = screenreader.missing()
     if absent:
         raise unittest.SkipTest("not installed: " + ", ".join(absent))
-    warnings.filterwarnings("ignore", category=ImportWarning)
-    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-    signal.signal(signal.SIGTERM, _interrupt)
-    DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY, window_manager=True)
-    unittest.addModuleCleanup(DESKTOP.stop)
-    atexit.register(DESKTOP.stop)
-    DESKTOP.start()
+    DESKTOP = desktop.start_for_module(display_number=PINNED_DISPLAY, window_manager=True)
     folder = tempfile.mkdtemp(prefix="bitrava-orca-")
     unittest.addModuleCleanup(shutil.rmtree, folder, ignore_errors=True)
     READER = screenreader.ScreenReader(DESKTOP, folder)
@@ -53,10 +45,6 @@ def setUpModule():
     atexit.register(READER.stop)
     READER.start()
     bitrava.wait_for("Orca to start speaking", READER.utterances, timeout=60)
-
-
-def _interrupt(*_):
-    raise KeyboardInterrupt("terminated")
 
 
 def _result(utterance):

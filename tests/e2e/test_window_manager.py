@@ -7,13 +7,10 @@ as a user meets them, and the windows as a screen reader sees them.
 
 Run through tests/e2e/run.sh, with Debian's /usr/bin/python3 (python3-pyatspi)."""
 
-import atexit
 import os
-import signal
 import sys
 import threading
 import unittest
-import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -32,17 +29,7 @@ VIEWER_NAME = "Bitrava \u2013 Quelltext"
 
 def setUpModule():
     global DESKTOP
-    warnings.filterwarnings("ignore", category=ImportWarning)
-    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-    signal.signal(signal.SIGTERM, _interrupt)
-    DESKTOP = desktop.Desktop(display_number=PINNED_DISPLAY, window_manager=True)
-    unittest.addModuleCleanup(DESKTOP.stop)
-    atexit.register(DESKTOP.stop)
-    DESKTOP.start()
-
-
-def _interrupt(*_):
-    raise KeyboardInterrupt("terminated")
+    DESKTOP = desktop.start_for_module(display_number=PINNED_DISPLAY, window_manager=True)
 
 
 def centred(size):
