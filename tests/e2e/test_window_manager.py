@@ -125,9 +125,16 @@ class Frames(WindowManagerTestCase):
     def test_the_find_dialog_is_placed_by_its_frame(self):
         (main_id, _, _), = self.program.x_clients()
         viewer = self.open_viewer()
-        viewer_id, _, viewer_box = [c for c in self.program.x_clients() if c[0] != main_id][0]
-        self.wait_until("the viewer's frame",
-                        lambda: self.program.frame_of(viewer_id, viewer_box) is not None)
+        viewer_id = [c for c in self.program.x_clients() if c[0] != main_id][0][0]
+
+        def viewer_centred():
+            box = [box for i, _, box in self.program.x_clients() if i == viewer_id][0]
+            frame = self.program.frame_of(viewer_id, box)
+            return frame is not None and centred(frame[2:]) == frame[:2]
+
+        # The dialog is placed from where the viewer stands when it is asked for: first the
+        # viewer's own placement ends, centred by its frame.
+        self.wait_until("the viewer's frame centred", viewer_centred)
         # Two showings: the first frames a new window, the second one framed before.
         for showing in range(2):
             with self.subTest(showing=showing):
