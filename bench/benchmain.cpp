@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 #include <QByteArray>
 

@@ -6,7 +6,7 @@
 
 #include "app/startup.h"
 #include "converter/form1.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 #include <QTest>
 

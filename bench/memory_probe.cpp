@@ -4,8 +4,8 @@
 
 #include "app/startup.h"
 #include "bench/residentmemory.h"
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/application/application.h"
+#include "platform/forms/form.h"
 
 // Bitrava as RunBitrava starts it, printing its resident memory one second after the
 // converter window's first paint and quitting. Compared with bitrava_memory_floor.

@@ -4,8 +4,8 @@
 
 #include "app/startup.h"
 #include "bench/openingclock.h"
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/application/application.h"
+#include "platform/forms/form.h"
 
 // Bitrava's own start-up, as RunBitrava does it, ending once the converter window has
 // had its first paint: both windows created, the listing coloured, the main window on

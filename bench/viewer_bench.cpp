@@ -5,8 +5,8 @@
 // How long the viewer takes to colour the shipped listing and to restore it;
 // both run while the user waits, so they must stay well inside one frame.
 #include "app/startup.h"
-#include "platform/application.h"
-#include "platform/richedit.h"
+#include "platform/application/application.h"
+#include "platform/text/richedit.h"
 #include "viewer/form2.h"
 #include "viewer/highlighter.h"
 

@@ -4,7 +4,7 @@
 
 #include "rocker/rockerl.h"
 
-#include "platform/mousecapture.h"
+#include "platform/input/mousecapture.h"
 #include "rocker/bitmaps.h"
 #include "rocker/rockeraccessible.h"
 

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "platform/cursors.h"
-#include "platform/definitionreader.h"
-#include "platform/mouse.h"
+#include "platform/forms/definitionreader.h"
+#include "platform/input/cursors.h"
+#include "platform/input/mouse.h"
 
 #include <QImage>
 #include <QString>

@@ -4,9 +4,9 @@
 
 #include "app/startup.h"
 #include "converter/form1.h"
-#include "platform/application.h"
-#include "platform/finddialog.h"
-#include "platform/richedit.h"
+#include "platform/application/application.h"
+#include "platform/text/finddialog.h"
+#include "platform/text/richedit.h"
 #include "rocker/rockerl.h"
 #include "viewer/form2.h"
 #include "viewerfixture.h"

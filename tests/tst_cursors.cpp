@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/cursors.h"
+#include "platform/input/cursors.h"
 
 #include <QHash>
 #include <QTest>

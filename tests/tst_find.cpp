@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/startup.h"
-#include "platform/application.h"
-#include "platform/finddialog.h"
-#include "platform/linebreaks.h"
-#include "platform/richedit.h"
+#include "platform/application/application.h"
+#include "platform/text/finddialog.h"
+#include "platform/text/linebreaks.h"
+#include "platform/text/richedit.h"
 #include "viewer/form2.h"
 #include "viewerfixture.h"
 

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/startup.h"
-#include "platform/application.h"
-#include "platform/richedit.h"
+#include "platform/application/application.h"
+#include "platform/text/richedit.h"
 #include "settle.h"
 #include "viewer/form2.h"
 #include "viewerfixture.h"

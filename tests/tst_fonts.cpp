@@ -4,8 +4,8 @@
 
 #include "app/startup.h"
 #include "converter/form1.h"
-#include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/application/application.h"
+#include "platform/forms/fonts.h"
 #include "viewer/form2.h"
 
 #include <QFontDatabase>

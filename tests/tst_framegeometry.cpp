@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/form.h"
-#include "platform/framegeometry.h"
-#include "platform/messagebox.h"
+#include "platform/application/messagebox.h"
+#include "platform/forms/form.h"
+#include "platform/placement/framegeometry.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/linebreaks.h"
-#include "platform/richedit.h"
-#include "platform/singlelinepaste.h"
+#include "platform/text/linebreaks.h"
+#include "platform/text/richedit.h"
+#include "platform/text/singlelinepaste.h"
 
 #include <QApplication>
 #include <QClipboard>

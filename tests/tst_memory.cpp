@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 #include "converter/form1.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "viewer/form2.h"
 
 #include <QAbstractButton>

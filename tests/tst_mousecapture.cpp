@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/mousecapture.h"
+#include "platform/input/mousecapture.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/richedit.h"
+#include "platform/text/richedit.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/definitionreader.h"
-#include "platform/scaleby.h"
+#include "platform/forms/definitionreader.h"
+#include "platform/forms/scaleby.h"
 #include "rocker/rockerl.h"
 #include "rocker/rockertestaccess.h"
 #include "rockershape.h"

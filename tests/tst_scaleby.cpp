@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/scaleby.h"
+#include "platform/forms/scaleby.h"
 
 #include <QTest>
 #include <QWidget>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/singlelinepaste.h"
+#include "platform/text/singlelinepaste.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "converter/core/bitconversion.h"
 #include "converter/form1.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "rocker/rockerl.h"
 #include "viewer/form2.h"
 

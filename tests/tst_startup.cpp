@@ -5,7 +5,7 @@
 #include "app/commandline.h"
 #include "app/startup.h"
 #include "converter/form1.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "viewer/form2.h"
 
 #include <QImage>

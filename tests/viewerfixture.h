@@ -5,8 +5,8 @@
 #pragma once
 
 #include "converter/form1.h"
-#include "platform/finddialog.h"
-#include "platform/richedit.h"
+#include "platform/text/finddialog.h"
+#include "platform/text/richedit.h"
 #include "viewer/form2.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 
 #include "viewer/form2.h"
 
-#include "platform/application.h"
-#include "platform/definitionreader.h"
-#include "platform/finddialog.h"
-#include "platform/fonts.h"
-#include "platform/linebreaks.h"
-#include "platform/messagebox.h"
-#include "platform/shortcuts.h"
+#include "platform/application/application.h"
+#include "platform/application/messagebox.h"
+#include "platform/forms/definitionreader.h"
+#include "platform/forms/fonts.h"
+#include "platform/input/shortcuts.h"
+#include "platform/text/finddialog.h"
+#include "platform/text/linebreaks.h"
 #include "viewer/highlighter.h"
 
 #include "ui_form2.h"

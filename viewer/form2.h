@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "platform/richedit.h"
+#include "platform/text/richedit.h"
 
 #include <QString>
 

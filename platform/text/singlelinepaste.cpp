@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/singlelinepaste.h"
+#include "platform/text/singlelinepaste.h"
 
-#include "platform/accessibletext.h"
-#include "platform/linebreaks.h"
+#include "platform/text/accessibletext.h"
+#include "platform/text/linebreaks.h"
 
 #include <QAction>
 #include <QClipboard>

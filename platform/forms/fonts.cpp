@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 
-#include "platform/scaleby.h"
+#include "platform/forms/scaleby.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/idle.h"
+#include "platform/application/idle.h"
 
 #include <QEvent>
 #include <QPointer>

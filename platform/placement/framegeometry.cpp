@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/framegeometry.h"
+#include "platform/placement/framegeometry.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/linebreaks.h"
+#include "platform/text/linebreaks.h"
 
 #include <utility>
 

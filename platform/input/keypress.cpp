@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/keypress.h"
+#include "platform/input/keypress.h"
 
 #include <QKeyEvent>
 #include <QWidget>

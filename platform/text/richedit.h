@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/colors.h"
+#include "platform/forms/colors.h"
 
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)

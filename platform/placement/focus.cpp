@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/focus.h"
+#include "platform/placement/focus.h"
 
 #include <QApplication>
 #include <QWidget>

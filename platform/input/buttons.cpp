@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/buttons.h"
+#include "platform/input/buttons.h"
 
 #include <QEvent>
 #include <QPushButton>

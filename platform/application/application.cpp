@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
-#include "platform/form.h"
-#include "platform/idle.h"
-#include "platform/messagebox.h"
-#include "platform/translations.h"
+#include "platform/application/idle.h"
+#include "platform/application/messagebox.h"
+#include "platform/application/translations.h"
+#include "platform/forms/form.h"
 
 #include <QIcon>
 #include <QImageReader>

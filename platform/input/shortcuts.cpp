@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/shortcuts.h"
+#include "platform/input/shortcuts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

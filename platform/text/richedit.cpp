@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/richedit.h"
+#include "platform/text/richedit.h"
 
-#include "platform/accessibletext.h"
-#include "platform/linebreaks.h"
+#include "platform/text/accessibletext.h"
+#include "platform/text/linebreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/colors.h"
+#include "platform/forms/colors.h"
 
 #include <QApplication>
 #include <QPalette>

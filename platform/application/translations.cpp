@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/translations.h"
+#include "platform/application/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

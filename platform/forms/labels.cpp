@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/labels.h"
+#include "platform/forms/labels.h"
 
 #include <QHash>
 #include <QLabel>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/definitionreader.h"
+#include "platform/forms/definitionreader.h"
 
-#include "platform/fonts.h"
+#include "platform/forms/fonts.h"
 
 namespace {
 TDefinitionReader *currentReader = nullptr;

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/finddialog.h"
+#include "platform/text/finddialog.h"
 
-#include "platform/focus.h"
-#include "platform/framegeometry.h"
-#include "platform/shortcuts.h"
-#include "platform/singlelinepaste.h"
+#include "platform/input/shortcuts.h"
+#include "platform/placement/focus.h"
+#include "platform/placement/framegeometry.h"
+#include "platform/text/singlelinepaste.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

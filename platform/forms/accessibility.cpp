@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/accessibility.h"
+#include "platform/forms/accessibility.h"
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QAccessibleWidget>
 

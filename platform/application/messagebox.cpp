@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/messagebox.h"
+#include "platform/application/messagebox.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/framegeometry.h"
+#include "platform/application/application.h"
+#include "platform/forms/form.h"
+#include "platform/placement/framegeometry.h"
 
 #include <QApplication>
 #include <QMessageBox>

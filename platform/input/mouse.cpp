@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/mouse.h"
+#include "platform/input/mouse.h"
 
 #include <QMouseEvent>
 

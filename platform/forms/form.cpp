@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
-#include "platform/accessibility.h"
-#include "platform/buttons.h"
-#include "platform/colors.h"
-#include "platform/fonts.h"
-#include "platform/framegeometry.h"
+#include "platform/forms/accessibility.h"
+#include "platform/forms/colors.h"
+#include "platform/forms/fonts.h"
+#include "platform/input/buttons.h"
+#include "platform/placement/framegeometry.h"
 
 #include <QShowEvent>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/announcer.h"
+#include "platform/speech/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
