@@ -110,12 +110,13 @@ void TForm1::Edit1KeyPress(QObject *Sender, QChar &Key)
     if (Key != enterKey)
         return;
     Key = QChar(0);
-    const TDecimalReading reading = ReadDecimalText(ui->Edit1->text());
+    const QString typed = ui->Edit1->text();
+    const TDecimalReading reading = ReadDecimalText(typed);
     if (reading.replaceByZero)
         ui->Edit1->setText(QStringLiteral("0"));
     ButtonState = ByteToBin(static_cast<std::uint8_t>(reading.value));
     Addi(true, reading.value);
-    m_announcer->announce(SpokenResult(static_cast<std::uint8_t>(reading.value)));
+    m_announcer->announce(SpokenEntry(typed));
 }
 
 void TForm1::SpeedButton1Click(QObject *Sender)

@@ -113,6 +113,18 @@ public:
 
     QAccessibleInterface *notification() const { return m_notification; }
 
+    // What has been shown once nothing more has come for a while: an announcement waits for
+    // the changes that follow it quickly, and only the last of them is shown.
+    QStringList settled()
+    {
+        QStringList before;
+        do {
+            before = shown;
+            QTest::qWait(500);
+        } while (shown != before);
+        return shown;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -190,6 +202,7 @@ private slots:
     void eachActionIsFollowedByItsResultOnce_data();
     void eachActionIsFollowedByItsResultOnce();
     void resultsAreSpokenFromAStatusBarNobodySees();
+    void quickChangesEndInOneAnnouncementOfTheLast();
 };
 
 void tst_Access::init()
@@ -414,7 +427,7 @@ void tst_Access::eachResultIsSpokenInItsWords_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("zero, whose breakdown is empty") << "0"
-                                                    << "0, Dual 0 0 0 0 0 0 0 0, Addition leer";
+                                                    << "0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt";
     QTest::newRow("one") << "1"
                          << "1, Dual 0 0 0 0 0 0 0 1, Addition 1";
     QTest::newRow("the highest bit alone") << "128"
@@ -425,11 +438,25 @@ void tst_Access::eachResultIsSpokenInItsWords_data()
     QTest::newRow("all bits") << "255"
                               << "255, Dual 1 1 1 1 1 1 1 1, Addition 128 plus 64 plus 32 plus 16 "
                                  "plus 8 plus 4 plus 2 plus 1";
-    // The value, not the text as typed.
-    QTest::newRow("hex kept as typed") << "$81"
-                                       << "129, Dual 1 0 0 0 0 0 0 1, Addition 128 plus 1";
+    // A text not read as written is named before the value it gave.
+    QTest::newRow("hex") << "$81"
+                         << "$81 ergibt 129, Dual 1 0 0 0 0 0 0 1, Addition 128 plus 1";
+    QTest::newRow("leading zeros")
+        << "007"
+        << "007 ergibt 7, Dual 0 0 0 0 0 1 1 1, Addition 4 plus 2 plus 1";
+    QTest::newRow("leading blanks are not named") << "  12"
+                                                  << "12, Dual 0 0 0 0 1 1 0 0, Addition 8 plus 4";
+    const QString zero = QStringLiteral("0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt");
+    QTest::newRow("not a number") << "abc"
+                                  << "abc ist keine Zahl von 0 bis 255, also " + zero;
     QTest::newRow("out of range") << "300"
-                                  << "0, Dual 0 0 0 0 0 0 0 0, Addition leer";
+                                  << "300 ist keine Zahl von 0 bis 255, also " + zero;
+    QTest::newRow("negative") << "-1"
+                              << "-1 ist keine Zahl von 0 bis 255, also " + zero;
+    QTest::newRow("empty field") << ""
+                                 << "Feld leer, also " + zero;
+    QTest::newRow("long text named in short")
+        << QString(30, u'x') << "Der Text ist keine Zahl von 0 bis 255, also " + zero;
 }
 
 void tst_Access::eachResultIsSpokenInItsWords()
@@ -441,9 +468,10 @@ void tst_Access::eachResultIsSpokenInItsWords()
     QVERIFY(log.attach());
     // From a value other than the one typed, so that every row changes something.
     enterInField(QStringLiteral("7"));
+    log.settled();
     log.shown.clear();
     enterInField(typed);
-    QCOMPARE(log.shown, QStringList{spoken});
+    QCOMPARE(log.settled(), QStringList{spoken});
 }
 
 void tst_Access::eachActionIsFollowedByItsResultOnce_data()
@@ -461,7 +489,7 @@ void tst_Access::eachActionIsFollowedByItsResultOnce_data()
     QTest::newRow("click on a rocker")
         << "click" << QStringList{"138, Dual 1 0 0 0 1 0 1 0, Addition 128 plus 8 plus 2"};
     QTest::newRow("reset button") << "reset"
-                                  << QStringList{"0, Dual 0 0 0 0 0 0 0 0, Addition leer"};
+                                  << QStringList{"0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt"};
 }
 
 void tst_Access::eachActionIsFollowedByItsResultOnce()
@@ -472,8 +500,9 @@ void tst_Access::eachActionIsFollowedByItsResultOnce()
     AnnouncementLog log;
     QVERIFY(log.attach());
     // The window's first showing says nothing.
-    QCOMPARE(log.shown, QStringList());
+    QCOMPARE(log.settled(), QStringList());
     enterInField(QStringLiteral("10"));
+    log.settled();
     log.shown.clear();
     auto *field = converterControl<QLineEdit>("Edit1");
 
@@ -492,7 +521,7 @@ void tst_Access::eachActionIsFollowedByItsResultOnce()
     else if (action == QLatin1String("reset"))
         QTest::mouseClick(converterControl<QPushButton>("SpeedButton1"), Qt::LeftButton);
 
-    QCOMPARE(log.shown, spoken);
+    QCOMPARE(log.settled(), spoken);
     // Speaking moves nothing.
     QCOMPARE(QApplication::focusWidget(), field);
 }
@@ -507,13 +536,33 @@ void tst_Access::resultsAreSpokenFromAStatusBarNobodySees()
     QCOMPARE(bar->role(), QAccessible::StatusBar);
     QCOMPARE(bar->parent()->object(), Form1);
     enterInField(QStringLiteral("0"));
-    QCOMPARE(log.shown.size(), 1);
+    QCOMPARE(log.settled().size(), 1);
     for (QAccessibleInterface *face : {bar, log.notification()}) {
         auto *widget = qobject_cast<QWidget *>(face->object());
         QVERIFY(widget);
         QVERIFY(widget->size().isEmpty());
         QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
     }
+}
+
+void tst_Access::quickChangesEndInOneAnnouncementOfTheLast()
+{
+    showConverter();
+    AnnouncementLog log;
+    QVERIFY(log.attach());
+    enterInField(QStringLiteral("10"));
+    QTest::mouseClick(rockerFor(1), Qt::LeftButton);
+    doRockerAction(2, QAccessibleActionInterface::toggleAction());
+    QTest::mouseClick(rockerFor(4), Qt::LeftButton);
+    doRockerAction(128, QAccessibleActionInterface::pressAction());
+    QCOMPARE(log.settled(),
+             QStringList{"141, Dual 1 0 0 0 1 1 0 1, Addition 128 plus 8 plus 4 plus 1"});
+
+    // A change after a pause is spoken in its turn.
+    QTest::mouseClick(rockerFor(128), Qt::LeftButton);
+    QCOMPARE(log.settled(),
+             QStringList({"141, Dual 1 0 0 0 1 1 0 1, Addition 128 plus 8 plus 4 plus 1",
+                          "13, Dual 0 0 0 0 1 1 0 1, Addition 8 plus 4 plus 1"}));
 }
 
 int main(int argc, char **argv)

@@ -118,7 +118,7 @@ class SpokenResults(unittest.TestCase):
              "233, Dual 1 1 1 0 1 0 0 1, Addition 128 plus 64 plus 32 plus 8 plus 1"),
             ("a click on the reset button",
              lambda: self.program.click_on(self.main.reset_button()),
-             "0, Dual 0 0 0 0 0 0 0 0, Addition leer"),
+             "0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt"),
             # Also the fence of the step before: Orca speaks in the order the program's events
             # came, so whatever the reset made Orca say came before this.
             ("Return in the field once more", lambda: self.main.enter("5"),
