@@ -110,7 +110,9 @@ QString commandLineHelp()
                "  -h, --help      zeigt diese Hilfe\n"
                "\n"
                "Die Optionen jedes Qt-Programms, etwa -platform und -style, gelten wie "
-               "gewohnt.\n")
+               "gewohnt.\n"
+               "Im Hauptfenster schalten Alt+1 bis Alt+8 die Schalter von links nach rechts "
+               "um.\n")
         .arg(germanNumber(minimumScale), germanNumber(maximumScale));
 }
 

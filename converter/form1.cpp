@@ -20,6 +20,7 @@
 
 #include "ui_form1.h"
 
+#include <QAction>
 #include <QLabel>
 
 TForm1 *Form1 = nullptr;
@@ -47,6 +48,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     setOnKeyPress(ui->Edit1, [this](QObject *Sender, QChar &Key) { Edit1KeyPress(Sender, Key); });
     keepPastesToFirstLine(ui->Edit1);
+    addBitKeys();
 
     mapDefinitionFonts(this);
     setTextColorBtnShadow(ui->Label14);
@@ -57,6 +59,25 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setScreenCentered(true);
     reader.finish();
+}
+
+void TForm1::addBitKeys()
+{
+    TRockerL *const rockers[] = {ui->RockerL1, ui->RockerL2, ui->RockerL3, ui->RockerL4,
+                                 ui->RockerL5, ui->RockerL6, ui->RockerL7, ui->RockerL8};
+    for (int n = 0; n < 8; ++n) {
+        TRockerL *rocker = rockers[n];
+        // The rocker's, so that assistive technology finds the key with the rocker; active
+        // wherever the keyboard is in this window.
+        auto *toggle = new QAction(rocker);
+        toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + n)));
+        rocker->addAction(toggle);
+        // As a click flips it: the change event does the rest.
+        connect(toggle, &QAction::triggered, rocker, [rocker] {
+            if (rocker->isEnabled())
+                rocker->setChecked(!rocker->Checked());
+        });
+    }
 }
 
 TForm1::~TForm1()

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/startup.h"
+#include "converter/core/bitconversion.h"
+#include "converter/core/spokenresult.h"
 #include "converter/form1.h"
 #include "platform/application/application.h"
 #include "platform/text/finddialog.h"
@@ -203,6 +205,8 @@ private slots:
     void eachActionIsFollowedByItsResultOnce();
     void resultsAreSpokenFromAStatusBarNobodySees();
     void quickChangesEndInOneAnnouncementOfTheLast();
+    void eachRockersKeyTogglesItAsAClickDoes_data();
+    void eachRockersKeyTogglesItAsAClickDoes();
 };
 
 void tst_Access::init()
@@ -563,6 +567,67 @@ void tst_Access::quickChangesEndInOneAnnouncementOfTheLast()
     QCOMPARE(log.settled(),
              QStringList({"141, Dual 1 0 0 0 1 1 0 1, Addition 128 plus 8 plus 4 plus 1",
                           "13, Dual 0 0 0 0 1 1 0 1, Addition 8 plus 4 plus 1"}));
+}
+
+void tst_Access::eachRockersKeyTogglesItAsAClickDoes_data()
+{
+    QTest::addColumn<int>("placeValue");
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<QString>("toggled");
+    // From 170, 1 0 1 0 1 0 1 0.
+    const struct
+    {
+        int placeValue;
+        const char *toggled;
+    } rows[] = {{128, "42"}, {64, "234"}, {32, "138"}, {16, "186"},
+                {8, "162"},  {4, "174"},  {2, "168"},  {1, "171"}};
+    int position = 1;
+    for (const auto &row : rows) {
+        QTest::addRow("Bit %d", row.placeValue)
+            << row.placeValue << QStringLiteral("Alt+%1").arg(position++)
+            << QString::fromLatin1(row.toggled);
+    }
+}
+
+void tst_Access::eachRockersKeyTogglesItAsAClickDoes()
+{
+    QFETCH(int, placeValue);
+    QFETCH(QString, binding);
+    QFETCH(QString, toggled);
+    showConverter();
+    AnnouncementLog log;
+    QVERIFY(log.attach());
+    auto *field = converterControl<QLineEdit>("Edit1");
+    enterInField(QStringLiteral("170"));
+    log.settled();
+    log.shown.clear();
+
+    // The key a screen reader names is the one that works.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(rockerFor(placeValue));
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
+             QStringList{binding});
+    QCOMPARE(actions->keyBindingsForAction(actions->actionNames().constFirst()),
+             QStringList{binding});
+    const QKeySequence key = QKeySequence::fromString(binding, QKeySequence::NativeText);
+
+    QSignalSpy changed(rockerFor(placeValue), &TRockerL::toggled);
+    QTest::keySequence(field, key);
+    QVERIFY(!rockerFor(placeValue)->Checked() == bool(170 & placeValue));
+    QCOMPARE(field->text(), toggled);
+    QCOMPARE(converterControl<QLabel>("Label1")->text(),
+             QStringLiteral("Dual: ") + ByteToBin(std::uint8_t(toggled.toInt())));
+    QCOMPARE(log.settled(), QStringList{SpokenResult(std::uint8_t(toggled.toInt()))});
+
+    // From the other control the keyboard reaches too, and back.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), converterControl<QPushButton>("Button1"));
+    QTest::keySequence(QApplication::focusWidget(), key);
+    QCOMPARE(field->text(), QStringLiteral("170"));
+    QCOMPARE(converterControl<QLabel>("Label13")->text(),
+             QStringLiteral("Addition: 128 + 32 + 8 + 2"));
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!Form2->isVisible());
 }
 
 int main(int argc, char **argv)
