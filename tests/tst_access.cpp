@@ -103,10 +103,10 @@ class AnnouncementLog : public QObject
 public:
     QStringList shown;
 
-    bool attach()
+    bool attach(QWidget *window = Form1)
     {
         QAccessibleInterface *face = descendantWithRole(
-            QAccessible::queryAccessibleInterface(Form1), QAccessible::Notification);
+            QAccessible::queryAccessibleInterface(window), QAccessible::Notification);
         m_notification = face;
         if (face)
             face->object()->installEventFilter(this);
@@ -207,6 +207,8 @@ private slots:
     void quickChangesEndInOneAnnouncementOfTheLast();
     void eachRockersKeyTogglesItAsAClickDoes_data();
     void eachRockersKeyTogglesItAsAClickDoes();
+    void copyAndRestoreAreConfirmed();
+    void eachMatchIsReadWithItsLine();
 };
 
 void tst_Access::init()
@@ -628,6 +630,50 @@ void tst_Access::eachRockersKeyTogglesItAsAClickDoes()
              QStringLiteral("Addition: 128 + 32 + 8 + 2"));
     QCOMPARE(changed.count(), 2);
     QVERIFY(!Form2->isVisible());
+}
+
+void tst_Access::copyAndRestoreAreConfirmed()
+{
+    showViewerActive();
+    AnnouncementLog log;
+    QVERIFY(log.attach(Form2));
+    QPushButton *copy = viewerButton("Button1");
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList{"Alles kopiert"});
+
+    QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList({"Alles kopiert", "Markierung kopiert"}));
+
+    log.shown.clear();
+    QTest::keyClick(editor(), Qt::Key_X);
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList{"Original-Code wiederhergestellt"});
+}
+
+void tst_Access::eachMatchIsReadWithItsLine()
+{
+    showViewerActive();
+    AnnouncementLog log;
+    QVERIFY(log.attach(Form2));
+    TFindDialog *dialog = openFindDialog();
+    QLineEdit *field = dialog->findChild<QLineEdit *>();
+    QPushButton *findNext = dialogButton(dialog, QStringLiteral("Weitersuchen"));
+    QTest::keyClicks(field, QStringLiteral("StdCtrls"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(
+        log.settled(),
+        QStringList{"Zeile 6, Windows, SysUtils, Classes, Forms, RockerL, Controls, StdCtrls,"});
+
+    log.shown.clear();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("begin"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList{"Zeile 61, begin"});
+    // Quick presses end in the line of the last match.
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList({"Zeile 61, begin", "Zeile 106, begin"}));
 }
 
 int main(int argc, char **argv)
