@@ -674,6 +674,21 @@ void tst_Access::eachMatchIsReadWithItsLine()
     QTest::mouseClick(findNext, Qt::LeftButton);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(log.settled(), QStringList({"Zeile 61, begin", "Zeile 106, begin"}));
+
+    // Of a long line, the part from a little before the match.
+    log.shown.clear();
+    TRichEdit *re = editor();
+    const QString filler = QString(25, u'a') + u' ';
+    re->setLinesText(filler.repeated(10) + QStringLiteral("target ") + filler.repeated(10));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("target"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(re->selText(), QStringLiteral("target"));
+    const QStringList spoken = log.settled();
+    QCOMPARE(spoken.size(), 1);
+    QVERIFY2(spoken.first().startsWith(QStringLiteral("Zeile 1, ")), qPrintable(spoken.first()));
+    QVERIFY2(spoken.first().contains(QStringLiteral(" target ")), qPrintable(spoken.first()));
+    QVERIFY2(spoken.first().size() < 140, qPrintable(spoken.first()));
 }
 
 int main(int argc, char **argv)

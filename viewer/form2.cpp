@@ -56,6 +56,21 @@ QStringList listingLines(const QString &text)
     return lines;
 }
 
+// The line number and the text of the line of a match at `position`. Of a long line, only the
+// part from a little before the match: the listing's lines fit, an edited line may not.
+QString spokenMatch(const QTextBlock &line, int position)
+{
+    constexpr qsizetype longest = 120;
+    constexpr qsizetype before = 40;
+    QString text = line.text();
+    if (text.size() > longest) {
+        const qsizetype from = std::max<qsizetype>(0, position - line.position() - before);
+        text = text.mid(from, longest);
+    }
+    return QStringLiteral("Zeile %1, %2")
+        .arg(QString::number(line.blockNumber() + 1), text.trimmed());
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -290,9 +305,7 @@ void TForm2::FindDialog1Find(QObject *Sender)
         // The copy command acts on the match, and now says so.
         showCopyCaption();
         keepMatchInSight();
-        const QTextBlock line = ui->re->document()->findBlock(found);
-        m_announcer->announce(
-            QStringLiteral("Zeile %1, %2").arg(line.blockNumber() + 1).arg(line.text().trimmed()));
+        m_announcer->announce(spokenMatch(ui->re->document()->findBlock(found), found));
     }
 }
 
