@@ -615,7 +615,7 @@ void tst_Access::eachRockersKeyTogglesItAsAClickDoes()
 
     QSignalSpy changed(rockerFor(placeValue), &TRockerL::toggled);
     QTest::keySequence(field, key);
-    QVERIFY(!rockerFor(placeValue)->Checked() == bool(170 & placeValue));
+    QCOMPARE(rockerFor(placeValue)->Checked(), !(170 & placeValue));
     QCOMPARE(field->text(), toggled);
     QCOMPARE(converterControl<QLabel>("Label1")->text(),
              QStringLiteral("Dual: ") + ByteToBin(std::uint8_t(toggled.toInt())));

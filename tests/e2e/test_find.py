@@ -147,10 +147,9 @@ class MatchesInSight(wm.WindowManagerTestCase):
                 self.wait_until(f"the dialog clear of the match at {start}", lambda: not overlap(
                     match, self.program.frame_of(*self.program.x_client_named("Suchen"))))
                 self.assertGreaterEqual(match[1], top)
-                if start < last_line:
-                    self.assertLessEqual(match[1] + 2 * match[3], top + height,
-                                         f"the match at {start} on the last line in sight; "
-                                         f"screen: {self.keep_picture()}")
+                if start < last_line and match[1] + 2 * match[3] > top + height:
+                    self.fail(f"the match at {start} on the last line in sight; "
+                              f"screen: {self.keep_picture()}")
 
     def test_after_a_find_next_the_copy_button_copies_the_match_it_names(self):
         viewer = self.open_viewer()
