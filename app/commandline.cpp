@@ -186,7 +186,7 @@ CommandLine readCommandLine(const QStringList &arguments)
 QString commandLineHelp()
 {
     return QStringLiteral(
-               "Aufruf: bitrava [--scale FAKTOR] [Qt-Optionen]\n"
+               "Aufruf: bitrava [--scale FAKTOR] [Qt-Optionen] [--]\n"
                "Zeigt ein Byte dual und dezimal, mit acht Wippschaltern.\n"
                "\n"
                "  --scale FAKTOR  vergrößert alle Fenster, Schriften und Bilder um FAKTOR,\n"
@@ -198,8 +198,8 @@ QString commandLineHelp()
                "  --version       zeigt die Version\n"
                "  --              beendet die Optionen\n"
                "\n"
-               "Die Optionen jedes Qt-Programms gelten wie gewohnt, etwa -platform, -style,\n"
-               "-display und -geometry.\n"
+               "Die Optionen jedes Qt-Programms gelten wie gewohnt, etwa -platform, -style\n"
+               "und -display.\n"
                "\n"
                "Status: 0 nach dem Schließen des Hauptfensters, 1 ohne erreichbare Anzeige,\n"
                "2 bei einem falschen Aufruf.\n")

@@ -373,13 +373,13 @@ void tst_Startup::helpListsEveryOption()
 {
     const QString help = commandLineHelp();
     for (const char *option :
-         {"--scale", "--help", "--version", "--  ", "-platform", "-style", "-display", "-geometry"})
+         {"--scale", "--help", "--version", "--  ", "-platform", "-style", "-display"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     // Each option it lists is taken.
     for (const QStringList &arguments :
          {QStringList{"--scale", "2"}, QStringList{"--help"}, QStringList{"--version"},
           QStringList{"--"}, QStringList{"-platform", "xcb"}, QStringList{"-style", "Fusion"},
-          QStringList{"-display", ":0"}, QStringList{"-geometry", "+0+0"}})
+          QStringList{"-display", ":0"}})
         QVERIFY2(readCommandLine(arguments).action != CommandLine::Action::Refuse,
                  qPrintable(arguments.join(u' ')));
 }
