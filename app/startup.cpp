@@ -75,7 +75,8 @@ double scaleThatFits(double asked)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen || !Form1)
         return asked;
-    // Qt measures both at the factor in effect, so that the window's size is its normal one.
+    // Qt measures in its pixels, enlarged by the factor in effect: the window's size is its
+    // size at the normal size, and the screen's becomes so once multiplied by the factor.
     return fittingScale(asked, Form1->size(), FrameAllowance,
                         QSizeF(screen->availableGeometry().size()) * asked);
 }
