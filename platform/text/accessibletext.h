@@ -6,11 +6,12 @@
 
 class QLineEdit;
 
-// Assistive technology reads and edits the rich-text editors as Qt's own text editor
-// interface lets it (text, caret, selection, attributes, geometry), but its insertions go
-// through the editor's bounds and are refused past them as a paste is. Takes effect once,
-// for every editor created afterwards.
+// Assistive technology reads and edits the rich-text editors by position (text, caret,
+// selection, geometry, pieces by character, word, sentence, line and paragraph), but its
+// insertions go through the editor's bounds and are refused past them as a paste is. Takes
+// effect once, for every editor created afterwards.
 void boundAccessibleEditorEdits();
 
-// Assistive technology's insertions into `field` keep only their first line, as a paste does.
+// Assistive technology reads `field` as it reads the editors, and its insertions keep only
+// their first line, as a paste does.
 void keepAccessibleInsertionsToFirstLine(QLineEdit *field);
