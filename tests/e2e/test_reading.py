@@ -1,0 +1,122 @@
+# SPDX-FileCopyrightText: 2026 Orvane-Software <bitrava@orvane.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Bitrava with the Orca screen reader: what Orca reads of the decimal field when the
+keyboard comes to it, the whole number and what to do with it.
+
+Orca speaks through a speech-dispatcher of its own that writes into a file; what Orca
+said is read from its debug file. Skipped where Orca or speech-dispatcher is not
+installed (tests/e2e/run.sh installs both)."""
+
+import atexit
+import os
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bitrava  # noqa: E402
+import desktop  # noqa: E402
+import screenreader  # noqa: E402
+from windows import MainWindow  # noqa: E402
+
+DESKTOP = None
+READER = None
+PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) if os.environ.get(
+    "BITRAVA_E2E_DISPLAY") else None
+
+# Orca takes its time: it asks the program back over the bus for most of what it says.
+SPOKEN_WITHIN = 30.0
+
+HINT = "Zahl (0..255) eingeben und ENTER drücken"
+
+
+def setUpModule():
+    global DESKTOP, READER
+    absent = screenreader.missing()
+    if absent:
+        raise unittest.SkipTest("not installed: " + ", ".join(absent))
+    DESKTOP = desktop.start_for_module(display_number=PINNED_DISPLAY, window_manager=True)
+    folder = tempfile.mkdtemp(prefix="bitrava-orca-")
+    unittest.addModuleCleanup(shutil.rmtree, folder, ignore_errors=True)
+    READER = screenreader.ScreenReader(DESKTOP, folder)
+    unittest.addModuleCleanup(READER.stop)
+    atexit.register(READER.stop)
+    READER.start()
+    bitrava.wait_for("Orca to start speaking", READER.utterances, timeout=60)
+
+
+def numbers_in(utterances):
+    """Every number Orca said, as written, but for those of the hint."""
+    return [number for line in utterances for number in re.findall(r"\d+", line.replace(HINT, ""))]
+
+
+class ReadingTheField(unittest.TestCase):
+    def setUp(self):
+        start = len(READER.utterances())
+        self.program = bitrava.start_for(self, DESKTOP)
+        self.main = bitrava.wait_for("the main window's controls",
+                                     lambda: MainWindow(self.program), timeout=20)
+        self.addCleanup(self._keep_debug_file_on_failure)
+        self.wait_spoken("Orca to present the decimal field",
+                         lambda said: any("Dezimal" in line for line in said), since=start)
+
+    def _keep_debug_file_on_failure(self):
+        outcome = getattr(self, "_outcome", None)
+        result = getattr(outcome, "result", None)
+        if result and (result.failures or result.errors):
+            os.makedirs(bitrava.ARTIFACTS, exist_ok=True)
+            READER.keep_debug_file(os.path.join(bitrava.ARTIFACTS, "orca-debug.txt"))
+
+    def wait_spoken(self, what, probe, since=0):
+        """Waits until probe(what Orca has said since utterance number since) holds."""
+        try:
+            return bitrava.wait_for(what, lambda: probe(READER.utterances()[since:]),
+                                    timeout=SPOKEN_WITHIN)
+        except AssertionError as error:
+            said = "\n  ".join(READER.utterances()[since:])
+            raise AssertionError(f"{error}; Orca said:\n  {said}") from None
+
+    def tab_to(self, name):
+        """Presses Tab and waits until Orca has named what has the keyboard then; returns where
+        the utterances of the Tab begin."""
+        start = len(READER.utterances())
+        self.program.key("Tab")
+        self.wait_spoken(f"Orca to present {name!r}",
+                         lambda said: any(name in line for line in said), since=start)
+        return start
+
+    def said_on_tabbing_into_the_field(self):
+        """What Orca says from Tab into the field until Tab out of it: Orca speaks in the
+        order the program's events came, so the button's name closes all it said of the field."""
+        self.tab_to("Source-Code anzeigen")
+        start = self.tab_to("Dezimal")
+        self.tab_to("Source-Code anzeigen")
+        said = READER.utterances()[start:]
+        return said[:next(index for index, line in enumerate(said)
+                          if "Source-Code anzeigen" in line)]
+
+    def test_tab_into_the_field_speaks_its_whole_number(self):
+        for number in ("170", "255", "7"):
+            with self.subTest(number):
+                self.main.enter(number)
+                bitrava.wait_for("the number in the field",
+                                 lambda: self.main.field_text() == number)
+                said = self.said_on_tabbing_into_the_field()
+                # The number whole, and no number cut short.
+                self.assertIn(number, numbers_in(said), f"Orca said: {said}")
+                self.assertEqual({number}, set(numbers_in(said)), f"Orca said: {said}")
+
+    def test_the_hint_is_spoken_as_the_fields_description(self):
+        said = self.said_on_tabbing_into_the_field()
+        self.assertTrue(any(HINT in line for line in said), f"Orca said: {said}")
+        node = self.main.field()
+        self.assertEqual(HINT, node.description)
+
+
+if __name__ == "__main__":
+    unittest.main()
