@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bitrava  # noqa: E402
 import desktop  # noqa: E402
 import screenreader  # noqa: E402
-from windows import MainWindow  # noqa: E402
+from windows import FindDialog, MainWindow, Viewer  # noqa: E402
 
 DESKTOP = None
 READER = None
@@ -81,11 +81,11 @@ class ReadingTheField(unittest.TestCase):
             said = "\n  ".join(READER.utterances()[since:])
             raise AssertionError(f"{error}; Orca said:\n  {said}") from None
 
-    def tab_to(self, name):
-        """Presses Tab and waits until Orca has named what has the keyboard then; returns where
-        the utterances of the Tab begin."""
+    def tab_to(self, name, key="Tab"):
+        """Presses key and waits until Orca has named what has the keyboard then; returns where
+        the utterances of the key begin."""
         start = len(READER.utterances())
-        self.program.key("Tab")
+        self.program.key(key)
         self.wait_spoken(f"Orca to present {name!r}",
                          lambda said: any(name in line for line in said), since=start)
         return start
@@ -116,6 +116,24 @@ class ReadingTheField(unittest.TestCase):
         self.assertTrue(any(HINT in line for line in said), f"Orca said: {said}")
         node = self.main.field()
         self.assertEqual(HINT, node.description)
+
+    def test_tab_into_the_find_field_speaks_its_whole_text(self):
+        self.program.click_on(self.main.show_source_button())
+        viewer = bitrava.wait_for("the viewer", lambda: Viewer(self.program), timeout=20)
+        self.program.click_on(viewer.button("Suchen"))
+        dialog = bitrava.wait_for("the find dialog", lambda: FindDialog(self.program), timeout=20)
+        bitrava.wait_for("the find dialog to be active", lambda: self.program.is_active(dialog.node))
+        self.program.type("begin")
+        bitrava.wait_for("the find text", lambda: self.program.text(dialog.field()) == "begin")
+        fence = "Nur ganzes Wort suchen"
+        self.tab_to(fence)
+        start = self.tab_to("Suchen nach", key="shift+Tab")
+        self.tab_to(fence)
+        said = READER.utterances()[start:]
+        said = said[:next(index for index, line in enumerate(said) if fence in line)]
+        words = [word for line in said for word in re.findall(r"\bbeg\w*", line)]
+        self.assertIn("begin", words, f"Orca said: {said}")
+        self.assertEqual({"begin"}, set(words), f"Orca said: {said}")
 
 
 if __name__ == "__main__":
