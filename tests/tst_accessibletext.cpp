@@ -2,10 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/text/accessibletext.h"
 #include "platform/text/richedit.h"
 #include "platform/text/singlelinepaste.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -57,7 +59,7 @@ bool isBlank(const QString &text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
-enum class Control { Editor, Field };
+enum class Control { Editor, Field, Label };
 
 const QString sample = QStringLiteral("12 $FF x.y  abc. Def? 255");
 const QString listing = QStringLiteral("unit Unit1;\n\ninterface\n\nuses\n  Windows, SysUtils, "
@@ -77,6 +79,7 @@ private slots:
     void attributesSpanTheWholeText_data();
     void attributesSpanTheWholeText();
     void askingOutsideTheTextGivesNothing();
+    void aLabelReadAsTextIsReadAsItIsNow();
 
 private:
     // The control holding `text` with its accessible text, and a QTextEdit with Qt's own
@@ -96,11 +99,15 @@ void tst_AccessibleText::makeControls(Control control, const QString &text)
         editor->setLinesText(text);
         editor->setWordWrap(false);
         m_control.reset(editor);
-    } else {
+    } else if (control == Control::Field) {
         auto *field = new QLineEdit;
         keepPastesToFirstLine(field);
         field->setText(text);
         m_control.reset(field);
+    } else {
+        auto *label = new QLabel(text);
+        readLabelAsText(label);
+        m_control.reset(label);
     }
     m_reference = std::make_unique<QTextEdit>();
     m_reference->setPlainText(text);
@@ -201,6 +208,7 @@ void tst_AccessibleText::attributesSpanTheWholeText_data()
     QTest::newRow("the field holding 170") << Control::Field << QStringLiteral("170");
     QTest::newRow("the field holding a search") << Control::Field << QStringLiteral("begin");
     QTest::newRow("the listing") << Control::Editor << listing;
+    QTest::newRow("the bit string") << Control::Label << QStringLiteral("Dual: 10101010");
 }
 
 void tst_AccessibleText::attributesSpanTheWholeText()
@@ -221,7 +229,7 @@ void tst_AccessibleText::attributesSpanTheWholeText()
 
 void tst_AccessibleText::askingOutsideTheTextGivesNothing()
 {
-    for (const Control control : {Control::Editor, Control::Field}) {
+    for (const Control control : {Control::Editor, Control::Field, Control::Label}) {
         makeControls(control, QStringLiteral("170"));
         QAccessibleTextInterface *a = ours();
         for (const Side side : {Side::Before, Side::At, Side::After}) {
@@ -231,6 +239,27 @@ void tst_AccessibleText::askingOutsideTheTextGivesNothing()
         // -1 stands for the length.
         QCOMPARE(pieceOf(a, Side::Before, -1, QAccessible::CharBoundary),
                  (TPiece{QStringLiteral("0"), 2, 3}));
+    }
+}
+
+void tst_AccessibleText::aLabelReadAsTextIsReadAsItIsNow()
+{
+    makeControls(Control::Label, QStringLiteral("Dual: 00000000"));
+    auto *label = static_cast<QLabel *>(m_control.get());
+    label->setText(QStringLiteral("Dual: 10101010"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(face->role(), QAccessible::StaticText);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Dual: 10101010"));
+    QAccessibleTextInterface *text = face->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Dual: 10101010"));
+    // Each character's box lies in the label, right of the one before, and points back at it.
+    int left = -1;
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect box = text->characterRect(offset);
+        QVERIFY(QRect(label->mapToGlobal(QPoint(0, 0)), label->size()).contains(box.center()));
+        QVERIFY(box.left() > left);
+        left = box.left();
+        QCOMPARE(text->offsetAtPoint(box.center()), offset);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -30,6 +31,8 @@ namespace {
 
 // Set on a field whose insertions keep their first line.
 constexpr char FirstLineProperty[] = "bitravaFirstLineOnly";
+// Set on a label read as text.
+constexpr char LabelTextProperty[] = "bitravaLabelText";
 
 QString firstLine(const QString &text)
 {
@@ -115,37 +118,18 @@ QString pieceOfText(QTextDocument *document, int offset, QAccessible::TextBounda
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
-// A control's accessible with the text interfaces that assistive technology reads and edits
-// its text by. Its text has no attributes: one run of them spans all of it.
-class TEditableTextAccessible : public QAccessibleWidget,
-                                public QAccessibleTextInterface,
-                                public QAccessibleEditableTextInterface
+// A control's accessible with the text interface that assistive technology reads its text by.
+// The text has no attributes: one run of them spans all of it.
+class TTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit TEditableTextAccessible(QWidget *control)
-        : QAccessibleWidget(control, QAccessible::EditableText)
-    {}
+    TTextAccessible(QWidget *control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
-    }
-
-    void setText(QAccessible::Text type, const QString &text) override
-    {
-        if (type == QAccessible::Value)
-            replaceText(0, characterCount(), text);
-        else
-            QAccessibleWidget::setText(type, text);
-    }
-
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -174,6 +158,108 @@ public:
         return {};
     }
 
+protected:
+    virtual QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
+                          int *startOffset, int *endOffset) const = 0;
+};
+
+// A label read as text: a screen reader's review of the window reads it anew each time, where
+// it keeps the name it read first.
+class TLabelAccessible : public TTextAccessible
+{
+public:
+    explicit TLabelAccessible(QLabel *label) : TTextAccessible(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return startOffset > endOffset ? QString()
+                                       : label()->text().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return int(label()->text().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = label()->text();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        // The label shows its text on one line at the left of its contents.
+        const QFontMetrics metrics(label()->font());
+        const QRect contents = label()->contentsRect();
+        const QRect box(contents.left() + metrics.horizontalAdvance(shown.left(offset)),
+                        contents.center().y() - metrics.height() / 2,
+                        metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+        return box.translated(label()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
+                  int *startOffset, int *endOffset) const override
+    {
+        QTextDocument shown(label()->text());
+        return pieceOfText(&shown, offset == -2 ? 0 : offset, boundaryType, side, startOffset,
+                           endOffset);
+    }
+};
+
+// A control's accessible with the text interfaces that assistive technology reads and edits
+// its text by.
+class TEditableTextAccessible : public TTextAccessible, public QAccessibleEditableTextInterface
+{
+public:
+    explicit TEditableTextAccessible(QWidget *control)
+        : TTextAccessible(control, QAccessible::EditableText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return TTextAccessible::interface_cast(type);
+    }
+
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(type, text);
+    }
+
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
 
     void deleteText(int startOffset, int endOffset) override
@@ -192,9 +278,6 @@ protected:
             state.editable = true;
         return state;
     }
-
-    virtual QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
-                          int *startOffset, int *endOffset) const = 0;
 };
 
 class TRichEditAccessible : public TEditableTextAccessible
@@ -428,6 +511,10 @@ QAccessibleInterface *textAccessible(const QString &className, QObject *object)
         auto *field = qobject_cast<QLineEdit *>(object);
         if (field && field->property(FirstLineProperty).toBool())
             return new TFirstLineAccessible(field);
+    } else if (className == QLatin1String(QLabel::staticMetaObject.className())) {
+        auto *label = qobject_cast<QLabel *>(object);
+        if (label && label->property(LabelTextProperty).toBool())
+            return new TLabelAccessible(label);
     }
     return nullptr;
 }
@@ -441,6 +528,17 @@ void installTextAccessible()
     Q_UNUSED(installed);
 }
 
+// Marks `control` for its interface here.
+void readByTextAccessible(QWidget *control, const char *property)
+{
+    installTextAccessible();
+    control->setProperty(property, true);
+    // Qt may have made the control's interface already, without the rule.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    if (face && !dynamic_cast<TTextAccessible *>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
 } // namespace
 
 void boundAccessibleEditorEdits()
@@ -450,10 +548,10 @@ void boundAccessibleEditorEdits()
 
 void keepAccessibleInsertionsToFirstLine(QLineEdit *field)
 {
-    installTextAccessible();
-    field->setProperty(FirstLineProperty, true);
-    // Qt may have made the field's interface already, without the rule.
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
-    if (face && !dynamic_cast<TFirstLineAccessible *>(face))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    readByTextAccessible(field, FirstLineProperty);
+}
+
+void readLabelAsText(QLabel *label)
+{
+    readByTextAccessible(label, LabelTextProperty);
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+class QLabel;
 class QLineEdit;
 
 // Assistive technology reads and edits the rich-text editors by position (text, caret,
@@ -15,3 +16,7 @@ void boundAccessibleEditorEdits();
 // Assistive technology reads `field` as it reads the editors, and its insertions keep only
 // their first line, as a paste does.
 void keepAccessibleInsertionsToFirstLine(QLineEdit *field);
+
+// Assistive technology reads `label` as text as well as by its name: a screen reader's review
+// of the window reads text anew each time, where it keeps the name it read first.
+void readLabelAsText(QLabel *label);

@@ -135,6 +135,40 @@ class ReadingTheField(unittest.TestCase):
         self.assertIn("begin", words, f"Orca said: {said}")
         self.assertEqual({"begin"}, set(words), f"Orca said: {said}")
 
+    def review(self, key, until, presses=12):
+        """Presses a flat review key of Orca's desktop layout until Orca says what until()
+        accepts; returns that utterance."""
+        for _ in range(presses):
+            start = len(READER.utterances())
+            self.program.key(key)
+            said = self.wait_spoken(f"Orca to review with {key}", lambda said: said, since=start)
+            for line in said:
+                if until(line):
+                    return line
+        self.fail(f"{key} did not reach what was looked for; Orca said: {said}")
+
+    def test_flat_review_shows_the_labels_as_they_are_now(self):
+        self.main.enter("234")
+        bitrava.wait_for("the bit string", lambda: self.main.dual_text() == "Dual: 11101010")
+        # Flat review starts at the focused field; the line above holds the bit string.
+        self.review("KP_Up", lambda line: "Dezimal" in line, presses=1)
+        self.review("KP_Home", lambda line: "Dual:" in line, presses=3)
+        # A change that leaves the field's text as long as it was and the keyboard where it is.
+        rocker = self.program.find(self.main.node, self.program.atspi.ROLE_CHECK_BOX, "Bit 64")
+        action = rocker.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        start = len(READER.utterances())
+        action.doAction(names.index("Toggle"))
+        bitrava.wait_for("the new bit string",
+                         lambda: self.main.dual_text() == "Dual: 10101010")
+        # The program's own announcement of the new value comes first.
+        self.wait_spoken("the new value to be announced",
+                         lambda said: any(line.startswith("170") for line in said), since=start)
+        line = self.review("KP_Up", lambda line: "Dual:" in line, presses=1)
+        self.assertIn("Dual: 10101010", line)
+        line = self.review("KP_Home", lambda line: "Addition:" in line, presses=2)
+        self.assertIn("Addition: 128 + 32 + 8 + 2", line)
+
 
 if __name__ == "__main__":
     unittest.main()
