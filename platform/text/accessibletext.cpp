@@ -118,6 +118,19 @@ QString pieceOfText(QTextDocument *document, int offset, QAccessible::TextBounda
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
+// The box of the character at `offset` of `text`, which `control` shows on one line in its font
+// from `origin` (the left end, at the middle of the line) on.
+QRect characterBox(const QWidget *control, const QString &text, int offset, QPoint origin)
+{
+    if (offset < 0 || offset >= text.size())
+        return {};
+    const QFontMetrics metrics(control->font());
+    const QRect box(origin.x() + metrics.horizontalAdvance(text.left(offset)),
+                    origin.y() - metrics.height() / 2,
+                    metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height());
+    return box.translated(control->mapToGlobal(QPoint(0, 0)));
+}
+
 // A control's accessible with the text interface that assistive technology reads its text by.
 // The text has no attributes: one run of them spans all of it.
 class TTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
@@ -198,16 +211,10 @@ public:
 
     QRect characterRect(int offset) const override
     {
-        const QString shown = label()->text();
-        if (offset < 0 || offset >= shown.size())
-            return {};
         // The label shows its text on one line at the left of its contents.
-        const QFontMetrics metrics(label()->font());
         const QRect contents = label()->contentsRect();
-        const QRect box(contents.left() + metrics.horizontalAdvance(shown.left(offset)),
-                        contents.center().y() - metrics.height() / 2,
-                        metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
-        return box.translated(label()->mapToGlobal(QPoint(0, 0)));
+        return characterBox(label(), label()->text(), offset,
+                            {contents.left(), contents.center().y()});
     }
 
     int offsetAtPoint(const QPoint &point) const override
@@ -450,18 +457,13 @@ public:
 
     QRect characterRect(int offset) const override
     {
+        // The field tells where its caret is; its text starts as far left of it as the text
+        // before the caret is wide.
         const QString shown = field()->displayText();
-        if (offset < 0 || offset >= shown.size())
-            return {};
-        // The field tells where its caret is; a character lies as far from it as the text
-        // between them is wide.
-        const QFontMetrics metrics(field()->font());
-        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                      metrics.horizontalAdvance(shown.left(field()->cursorPosition()));
-        const QRect box(x, caret.center().y() - metrics.height() / 2,
-                        metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
-        return box.translated(field()->mapToGlobal(QPoint(0, 0)));
+        const QPoint caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        const int before =
+            QFontMetrics(field()->font()).horizontalAdvance(shown.left(field()->cursorPosition()));
+        return characterBox(field(), shown, offset, caret - QPoint(before, 0));
     }
 
     int offsetAtPoint(const QPoint &point) const override
