@@ -169,6 +169,42 @@ class ReadingTheField(unittest.TestCase):
         line = self.review("KP_Home", lambda line: "Addition:" in line, presses=2)
         self.assertIn("Addition: 128 + 32 + 8 + 2", line)
 
+    def check_pieces(self, node, offsets):
+        """Walks offsets of node's text with every boundary type the bus knows: the piece at
+        an offset holds it, and the pieces before and after it are its neighbours."""
+        atspi = self.program.atspi
+        text = node.queryText()
+        length = text.characterCount
+        for boundary in (atspi.TEXT_BOUNDARY_CHAR, atspi.TEXT_BOUNDARY_WORD_START,
+                         atspi.TEXT_BOUNDARY_WORD_END, atspi.TEXT_BOUNDARY_SENTENCE_START,
+                         atspi.TEXT_BOUNDARY_SENTENCE_END, atspi.TEXT_BOUNDARY_LINE_START,
+                         atspi.TEXT_BOUNDARY_LINE_END):
+            for offset in offsets:
+                where = f"boundary {boundary}, offset {offset}"
+                piece, start, end = text.getTextAtOffset(offset, boundary)
+                self.assertTrue(start <= offset < end, where)
+                self.assertEqual(text.getText(start, end), piece, where)
+                before = text.getTextBeforeOffset(offset, boundary)
+                self.assertEqual(before[2], start, where)
+                if start == 0:
+                    self.assertEqual("", before[0], where)
+                after = text.getTextAfterOffset(offset, boundary)
+                self.assertEqual(after[1], end, where)
+                if end == length:
+                    self.assertEqual("", after[0], where)
+
+    def test_pieces_read_over_the_bus_hold_their_offsets(self):
+        sample = "12 $FF x.y  abc. Def? 255"
+        self.program.click_on(self.main.field())
+        self.program.key("ctrl+a", "BackSpace")
+        self.program.type(sample)
+        bitrava.wait_for("the typed text", lambda: self.main.field_text() == sample)
+        self.check_pieces(self.main.field(), range(len(sample)))
+        self.program.click_on(self.main.show_source_button())
+        viewer = bitrava.wait_for("the viewer", lambda: Viewer(self.program), timeout=20)
+        # The first lines of the listing: its header, a blank line and the uses clause.
+        self.check_pieces(viewer.editor(), range(200))
+
 
 if __name__ == "__main__":
     unittest.main()
