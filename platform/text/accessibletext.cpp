@@ -19,13 +19,15 @@
 
 #include <tuple>
 
-// Qt's own interfaces for QTextEdit and QLineEdit are private classes, so that none can be
-// extended: both controls get a whole interface of their own here. Qt 6.4's answers by
-// boundary also miss what assistive technology expects of them (the word before offset 0 is
-// the first word, the word after an offset inside a word is that word again, the word at a
-// blank does not contain it), and its field's interface never returns when asked for the word
-// after the last one. Here the pieces of each boundary type follow one another without gap,
-// so that every offset lies in exactly one piece (the end of the text in the last).
+// Qt's own interfaces for QTextEdit, QLineEdit and QLabel are private classes, which nothing
+// can build on: the editor's bounds and the field's one line need whole interfaces here. Qt
+// 6.4's answers by boundary also miss what assistive technology expects (the word before
+// offset 0 is the first word, the word after an offset inside a word is that word again, the
+// word at a blank does not hold it), and the answers QAccessibleTextInterface gives by default,
+// which Qt's field uses, never return when asked for the word at the end of "255". Here the
+// pieces of each boundary type follow one another without gap, so that every offset lies in
+// exactly one (the end of the text in the last). Once those default answers hold to this, the
+// field and the labels can take them and drop their piece().
 
 namespace {
 
