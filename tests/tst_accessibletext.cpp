@@ -135,7 +135,8 @@ void tst_AccessibleText::piecesFollowOneAnotherAndHoldTheirOffset_data()
     QTest::addColumn<Control>("control");
     QTest::addColumn<QString>("text");
     for (const auto &[name, control] :
-         {std::pair("editor", Control::Editor), std::pair("field", Control::Field)}) {
+         {std::pair("editor", Control::Editor), std::pair("field", Control::Field),
+          std::pair("label", Control::Label)}) {
         QTest::addRow("%s: words, signs and sentences", name) << control << sample;
         QTest::addRow("%s: one digit", name) << control << QStringLiteral("0");
         QTest::addRow("%s: one word", name) << control << QStringLiteral("255");
