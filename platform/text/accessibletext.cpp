@@ -415,12 +415,7 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Value)
-            return field()->displayText();
-        QString text = QAccessibleWidget::text(type);
-        if (text.isEmpty() && type == QAccessible::Description)
-            text = field()->placeholderText();
-        return text;
+        return type == QAccessible::Value ? field()->displayText() : QAccessibleWidget::text(type);
     }
 
     QString text(int startOffset, int endOffset) const override
