@@ -359,7 +359,9 @@ public:
 
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QPoint inDocument = editor()->viewport()->mapFromGlobal(point) + scrolled();
+        const QPoint scrolled(editor()->horizontalScrollBar()->value(),
+                              editor()->verticalScrollBar()->value());
+        const QPoint inDocument = editor()->viewport()->mapFromGlobal(point) + scrolled;
         return editor()->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
     }
 
@@ -391,11 +393,6 @@ private:
         cursor.setPosition(qBound(0, startOffset, characterCount()));
         cursor.setPosition(qBound(0, endOffset, characterCount()), QTextCursor::KeepAnchor);
         return cursor;
-    }
-
-    QPoint scrolled() const
-    {
-        return {editor()->horizontalScrollBar()->value(), editor()->verticalScrollBar()->value()};
     }
 
     QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
