@@ -9,15 +9,18 @@
 
 #include <optional>
 
-// What the command line asks of the program before its application object is made.
-// Only the program's own options are read; Qt's (-platform, -style, ...) are left for Qt.
+// What the command line asks of the program before its application object is made. The
+// program's own options are read here; Qt's (-platform, -style, -display, ...) are let
+// through for Qt, and anything else is refused.
 struct CommandLine
 {
-    enum class Action { Run, ShowHelp, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
 
     Action action = Action::Run;
     // The factor every window, font and bitmap is enlarged by, if one is given.
     std::optional<double> scale;
+    // The display named with Qt's -display, if one is.
+    QString display;
     // Why the command line was refused, for the standard error output.
     QString error;
 };
@@ -35,6 +38,16 @@ CommandLine readCommandLine(const QStringList &arguments);
 // The text --help prints.
 QString commandLineHelp();
 
-// Makes Qt scale every window by the factor given, if any; takes effect for an
-// application object made afterwards.
-void applyScale(const CommandLine &line);
+// The line --version prints.
+QString commandLineVersion();
+
+// A number as a German reader writes it: 1,5.
+QString germanNumber(double value);
+
+// The argument as a message quotes it: a character that a terminal would act on (an
+// escape sequence, a line break, a turn of the writing direction) is written as its code.
+QString shownArgument(const QString &text);
+
+// Makes Qt scale every window by `factor`; takes effect for an application object made
+// afterwards.
+void applyScale(double factor);

@@ -14,6 +14,7 @@
 #include "platform/input/keypress.h"
 #include "platform/placement/framegeometry.h"
 #include "platform/speech/announcer.h"
+#include "platform/text/accessibletext.h"
 #include "platform/text/singlelinepaste.h"
 #include "rocker/rockerl.h"
 #include "viewer/form2.h"
@@ -48,6 +49,9 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     setOnKeyPress(ui->Edit1, [this](QObject *Sender, QChar &Key) { Edit1KeyPress(Sender, Key); });
     keepPastesToFirstLine(ui->Edit1);
+    // The labels that follow the value are reviewed as they are now.
+    readLabelAsText(ui->Label1);
+    readLabelAsText(ui->Label13);
     addBitKeys();
 
     mapDefinitionFonts(this);

@@ -508,6 +508,9 @@ void tst_Form1::accessibleNamesTellWhatEachControlIs()
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit());
     QVERIFY(field);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Dezimal"));
+    // The hint under the field tells what to do with it.
+    QCOMPARE(field->text(QAccessible::Description),
+             QStringLiteral("Zahl (0..255) eingeben und ENTER dr\u00fccken"));
 
     QAccessibleInterface *reset = QAccessible::queryAccessibleInterface(resetButton());
     QCOMPARE(reset->text(QAccessible::Name), QStringLiteral("Zur\u00fccksetzen auf 0"));

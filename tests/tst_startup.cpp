@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/commandline.h"
+#include "app/fittingscale.h"
 #include "app/startup.h"
 #include "converter/form1.h"
 #include "platform/application/application.h"
+#include "platform/application/windowsystem.h"
 #include "viewer/form2.h"
 
 #include <QImage>
@@ -60,7 +62,14 @@ private slots:
     void escapingExceptionIsShownAndTheLoopGoesOn();
     void commandLineTakesAScaleWithinBounds_data();
     void commandLineTakesAScaleWithinBounds();
+    void commandLineRefusesWhatItDoesNotKnow_data();
+    void commandLineRefusesWhatItDoesNotKnow();
+    void commandLineKeepsTheDisplayNamedForQt();
     void helpNamesTheScaleAndItsBounds();
+    void helpListsEveryOption();
+    void aFactorTooLargeForTheScreenComesDownToTheLargestThatFits_data();
+    void aFactorTooLargeForTheScreenComesDownToTheLargestThatFits();
+    void qtMessagesWhileTheWindowSystemOpensArePassedOnAfterwards();
     void aRefusalShowsTheArgumentWithoutControlCharacters_data();
     void aRefusalShowsTheArgumentWithoutControlCharacters();
 
@@ -229,6 +238,18 @@ void tst_Startup::commandLineTakesAScaleWithinBounds_data()
     QTest::newRow("nothing") << QStringList() << Action::Run << none;
     QTest::newRow("Qt's own options")
         << QStringList{"-platform", "xcb", "-style", "Fusion"} << Action::Run << none;
+    QTest::newRow("Qt's options with two dashes")
+        << QStringList{"--platform", "xcb", "--display", ":1"} << Action::Run << none;
+    QTest::newRow("Qt's options that stand alone")
+        << QStringList{"-reverse", "-nograb", "-widgetcount"} << Action::Run << none;
+    QTest::newRow("Qt's options with an equals sign")
+        << QStringList{"-style=Fusion", "--stylesheet=a.qss"} << Action::Run << none;
+    QTest::newRow("window geometry and title")
+        << QStringList{"-geometry", "300x200+0+0", "-title", "Beamer"} << Action::Run << none;
+    QTest::newRow("a value of Qt's that looks like an option")
+        << QStringList{"-qwindowtitle", "--help"} << Action::Run << none;
+    QTest::newRow("the end of the options")
+        << QStringList{"--scale", "2", "--"} << Action::Run << std::optional(2.0);
     QTest::newRow("two") << QStringList{"--scale", "2"} << Action::Run << std::optional(2.0);
     QTest::newRow("with equals sign")
         << QStringList{"--scale=1.5"} << Action::Run << std::optional(1.5);
@@ -263,6 +284,9 @@ void tst_Startup::commandLineTakesAScaleWithinBounds_data()
     QTest::newRow("short help") << QStringList{"-h"} << Action::ShowHelp << none;
     QTest::newRow("help after a scale")
         << QStringList{"--scale", "2", "--help"} << Action::ShowHelp << std::optional(2.0);
+    QTest::newRow("version") << QStringList{"--version"} << Action::ShowVersion << none;
+    QTest::newRow("help before the version")
+        << QStringList{"--version", "--help"} << Action::ShowHelp << none;
 }
 
 void tst_Startup::commandLineTakesAScaleWithinBounds()
@@ -282,6 +306,55 @@ void tst_Startup::commandLineTakesAScaleWithinBounds()
     }
 }
 
+void tst_Startup::commandLineRefusesWhatItDoesNotKnow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("misspelt option")
+        << QStringList{"--scael", "2"} << QStringLiteral("Unbekannte Option „--scael“");
+    QTest::newRow("ours with one dash")
+        << QStringList{"-scale", "2"} << QStringLiteral("Unbekannte Option „-scale“");
+    QTest::newRow("equals sign where Qt takes none")
+        << QStringList{"-platform=xcb"} << QStringLiteral("Unbekannte Option „-platform=xcb“");
+    QTest::newRow("help with a value")
+        << QStringList{"--help=all"} << QStringLiteral("Unbekannte Option „--help=all“");
+    QTest::newRow("after help") << QStringList{"--help", "--verbose"}
+                                << QStringLiteral("Unbekannte Option „--verbose“");
+    QTest::newRow("among Qt's options") << QStringList{"-style", "Fusion", "-x", "-platform", "xcb"}
+                                        << QStringLiteral("Unbekannte Option „-x“");
+    QTest::newRow("a file") << QStringList{"unit1.pas"}
+                            << QStringLiteral("Unerwartetes Argument „unit1.pas“");
+    QTest::newRow("a lone dash") << QStringList{"-"} << QStringLiteral("Unerwartetes Argument „-“");
+    QTest::newRow("empty") << QStringList{""} << QStringLiteral("Unerwartetes Argument „“");
+    QTest::newRow("an option after the end of the options")
+        << QStringList{"--", "--help"} << QStringLiteral("Unerwartetes Argument „--help“");
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"--scale", "2", "-platform"}
+        << QStringLiteral("-platform braucht einen Wert");
+    QTest::newRow("shown without control characters")
+        << QStringList{"--\x1b[2J"} << QStringLiteral("„--\\x1b[2J“");
+}
+
+void tst_Startup::commandLineRefusesWhatItDoesNotKnow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const CommandLine line = readCommandLine(arguments);
+    QCOMPARE(line.action, CommandLine::Action::Refuse);
+    QVERIFY2(line.error.startsWith(QLatin1String("bitrava: ")), qPrintable(line.error));
+    QVERIFY2(line.error.contains(error), qPrintable(line.error));
+    QVERIFY2(!line.error.contains(u'\n'), qPrintable(line.error));
+}
+
+void tst_Startup::commandLineKeepsTheDisplayNamedForQt()
+{
+    QCOMPARE(readCommandLine({"-display", ":5", "--scale", "2"}).display, QStringLiteral(":5"));
+    QCOMPARE(readCommandLine({"--display", "beamer:0"}).display, QStringLiteral("beamer:0"));
+    QCOMPARE(readCommandLine({"-name", ":5"}).display, QString());
+}
+
 void tst_Startup::helpNamesTheScaleAndItsBounds()
 {
     const QString help = commandLineHelp();
@@ -294,6 +367,75 @@ void tst_Startup::helpNamesTheScaleAndItsBounds()
     const QStringList lines = help.split(u'\n');
     for (const QString &line : lines)
         QVERIFY2(line.size() < 80, qPrintable(line));
+}
+
+void tst_Startup::helpListsEveryOption()
+{
+    const QString help = commandLineHelp();
+    for (const char *option :
+         {"--scale", "--help", "--version", "--  ", "-platform", "-style", "-display"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    // Each option it lists is taken.
+    for (const QStringList &arguments :
+         {QStringList{"--scale", "2"}, QStringList{"--help"}, QStringList{"--version"},
+          QStringList{"--"}, QStringList{"-platform", "xcb"}, QStringList{"-style", "Fusion"},
+          QStringList{"-display", ":0"}})
+        QVERIFY2(readCommandLine(arguments).action != CommandLine::Action::Refuse,
+                 qPrintable(arguments.join(u' ')));
+}
+
+void tst_Startup::aFactorTooLargeForTheScreenComesDownToTheLargestThatFits_data()
+{
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<QSizeF>("available");
+    QTest::addColumn<double>("fitting");
+
+    // The main window's size and a frame of 16 by 48 pixels, at the normal size.
+    QTest::newRow("fits as asked") << 2.0 << QSizeF(1280, 800) << 2.0;
+    QTest::newRow("too tall") << 3.0 << QSizeF(1280, 800) << 2.4;
+    QTest::newRow("too wide") << 3.0 << QSizeF(800, 1280) << 2.6;
+    QTest::newRow("just fits") << 2.0 << QSizeF(295 * 2 + 16, 310 * 2 + 48) << 2.0;
+    QTest::newRow("one pixel short") << 2.0 << QSizeF(295 * 2 + 16, 310 * 2 + 47) << 1.9;
+    QTest::newRow("room for a tenth exactly")
+        << 4.0 << QSizeF(295 * 2.3 + 16, 310 * 2.3 + 48) << 2.3;
+    QTest::newRow("not even the normal size") << 2.0 << QSizeF(320, 240) << 1.0;
+    QTest::newRow("no enlargement") << 0.8 << QSizeF(320, 240) << 0.8;
+    QTest::newRow("the normal size") << 1.0 << QSizeF(320, 240) << 1.0;
+    QTest::newRow("between the normal size and a tenth")
+        << 1.05 << QSizeF(1280, 310 * 1.02 + 48) << 1.0;
+}
+
+void tst_Startup::aFactorTooLargeForTheScreenComesDownToTheLargestThatFits()
+{
+    QFETCH(double, asked);
+    QFETCH(QSizeF, available);
+    QFETCH(double, fitting);
+    QCOMPARE(fittingScale(asked, QSizeF(295, 310), QSizeF(16, 48), available), fitting);
+}
+
+namespace {
+
+QStringList passedOn;
+
+void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    passedOn << QStringLiteral("%1: %2").arg(QLatin1String(context.category), text);
+}
+
+} // namespace
+
+void tst_Startup::qtMessagesWhileTheWindowSystemOpensArePassedOnAfterwards()
+{
+    passedOn.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    {
+        const WindowSystemOpening opening([](const QString &) { return QString(); });
+        qWarning("held back");
+        QCOMPARE(passedOn, QStringList());
+    }
+    qWarning("after");
+    qInstallMessageHandler(previous);
+    QCOMPARE(passedOn, QStringList({"default: held back", "default: after"}));
 }
 
 void tst_Startup::aRefusalShowsTheArgumentWithoutControlCharacters_data()

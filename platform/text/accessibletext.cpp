@@ -9,17 +9,32 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
-#include <QList>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <tuple>
+
+// Qt's own interfaces for QTextEdit, QLineEdit and QLabel are private classes, which nothing
+// can build on: the editor's bounds and the field's one line need whole interfaces here. Qt
+// 6.4's answers by boundary also miss what assistive technology expects (the word before
+// offset 0 is the first word, the word after an offset inside a word is that word again, the
+// word at a blank does not hold it), and the answers QAccessibleTextInterface gives by default,
+// which Qt's field uses, never return when asked for the word at the end of "255". Here the
+// pieces of each boundary type follow one another without gap, so that every offset lies in
+// exactly one (the end of the text in the last). Once those default answers hold to this, the
+// field and the labels can take them and drop their piece().
 
 namespace {
 
 // Set on a field whose insertions keep their first line.
 constexpr char FirstLineProperty[] = "bitravaFirstLineOnly";
+// Set on a label read as text.
+constexpr char LabelTextProperty[] = "bitravaLabelText";
 
 QString firstLine(const QString &text)
 {
@@ -27,140 +42,238 @@ QString firstLine(const QString &text)
     return end < 0 ? text : text.left(end);
 }
 
-// A font family as text attributes quote it.
-QString quotedFamily(QString family)
+// The piece of `document`'s text of the boundary type that holds `offset`, as the document's
+// own cursor moves by character and word and its layout breaks lines: a word with the blanks
+// after it, a line or paragraph with its line break, a sentence as Unicode ends it.
+std::pair<int, int> pieceAt(QTextDocument *document, int offset, QAccessible::TextBoundaryType type)
 {
-    for (const QChar special : {u'\\', u':', u',', u'=', u';', u'"'})
-        family.replace(special, QStringLiteral("\\") + special);
-    return u'"' + family + u'"';
-}
-
-QString rgb(const QColor &colour)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
-
-QString underlineName(QTextCharFormat::UnderlineStyle style)
-{
-    switch (style) {
-    case QTextCharFormat::NoUnderline:
-        return {};
-    case QTextCharFormat::DashUnderline:
-    case QTextCharFormat::DotLine:
-        return QStringLiteral("dash");
-    case QTextCharFormat::DashDotLine:
-        return QStringLiteral("dot-dash");
-    case QTextCharFormat::DashDotDotLine:
-        return QStringLiteral("dot-dot-dash");
-    case QTextCharFormat::WaveUnderline:
-    case QTextCharFormat::SpellCheckUnderline:
-        return QStringLiteral("wave");
-    case QTextCharFormat::SingleUnderline:
+    const int length = document->characterCount() - 1;
+    if (offset == length && offset > 0 && type != QAccessible::CharBoundary)
+        --offset;
+    QTextCursor cursor(document);
+    cursor.setPosition(offset);
+    const QTextBlock block = cursor.block();
+    const int blockEnd = qMin(block.position() + block.length(), length);
+    switch (type) {
+    case QAccessible::CharBoundary:
+        cursor.movePosition(QTextCursor::NextCharacter);
+        return {offset, cursor.position()};
+    case QAccessible::WordBoundary: {
+        cursor.movePosition(QTextCursor::NextWord);
+        const int end = cursor.position();
+        cursor.movePosition(QTextCursor::PreviousWord);
+        return {cursor.position(), end};
+    }
+    case QAccessible::SentenceBoundary: {
+        QString text = block.text();
+        if (blockEnd > block.position() + text.size())
+            text += QLatin1Char('\n');
+        const int inBlock = offset - block.position();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
+        finder.setPosition(inBlock);
+        const int start =
+            finder.isAtBoundary() ? inBlock : qMax(0, int(finder.toPreviousBoundary()));
+        finder.setPosition(inBlock);
+        const int end = qMax(inBlock, int(finder.toNextBoundary()));
+        return {block.position() + start, block.position() + end};
+    }
+    case QAccessible::LineBoundary: {
+        const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
+        if (!line.isValid() || line.lineNumber() == block.layout()->lineCount() - 1)
+            return {block.position() + (line.isValid() ? line.textStart() : 0), blockEnd};
+        return {block.position() + line.textStart(),
+                block.position() + line.textStart() + line.textLength()};
+    }
+    case QAccessible::ParagraphBoundary:
+        return {block.position(), blockEnd};
+    case QAccessible::NoBoundary:
         break;
     }
-    return QStringLiteral("solid");
+    return {0, length};
 }
 
-// The text attributes of assistive technology (IAccessible2 and AT-SPI share them) that a
-// character of this format in a paragraph of this format has.
-QString attributeText(const QTextCharFormat &format, const QTextBlock &block)
-{
-    QList<std::pair<QLatin1String, QString>> attributes;
-    const auto add = [&attributes](const char *name, const QString &value) {
-        attributes.append({QLatin1String(name), value});
-    };
-    const QFont font = format.font();
-    const QString family = font.families().value(0);
-    if (!family.isEmpty())
-        add("font-family", quotedFamily(family));
-    if (const int size = int(font.pointSize()); size > 0)
-        add("font-size", QStringLiteral("%1pt").arg(size));
-    add("font-weight",
-        font.weight() > QFont::Normal ? QStringLiteral("bold") : QStringLiteral("normal"));
-    add("font-style", font.style() == QFont::StyleItalic    ? QStringLiteral("italic")
-                      : font.style() == QFont::StyleOblique ? QStringLiteral("oblique")
-                                                            : QStringLiteral("normal"));
-    QTextCharFormat::UnderlineStyle underline = format.underlineStyle();
-    if (underline == QTextCharFormat::NoUnderline && font.underline())
-        underline = QTextCharFormat::SingleUnderline;
-    if (const QString style = underlineName(underline); !style.isEmpty()) {
-        add("text-underline-style", style);
-        add("text-underline-type", QStringLiteral("single"));
-    }
-    if (block.textDirection() == Qt::RightToLeft)
-        add("writing-mode", QStringLiteral("rl"));
-    const QTextCharFormat::VerticalAlignment position = format.verticalAlignment();
-    add("text-position", position == QTextCharFormat::AlignSubScript ? QStringLiteral("sub")
-                         : position == QTextCharFormat::AlignSuperScript
-                             ? QStringLiteral("super")
-                             : QStringLiteral("baseline"));
-    if (format.background().style() == Qt::SolidPattern)
-        add("background-color", rgb(format.background().color()));
-    if (format.foreground().style() == Qt::SolidPattern)
-        add("color", rgb(format.foreground().color()));
-    switch (block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) {
-    case Qt::AlignLeft:
-        add("text-align", QStringLiteral("left"));
-        break;
-    case Qt::AlignRight:
-        add("text-align", QStringLiteral("right"));
-        break;
-    case Qt::AlignHCenter:
-        add("text-align", QStringLiteral("center"));
-        break;
-    case Qt::AlignJustify:
-        add("text-align", QStringLiteral("justify"));
-        break;
-    default:
-        break;
-    }
-    QString text;
-    for (const auto &[name, value] : attributes)
-        text += name + u':' + value + u';';
-    return text;
-}
-
-// Which piece of text around an offset is asked for.
 enum class Side { Before, At, After };
 
-// The piece of `document`'s text that the boundary type puts before, at or after `offset`, as
-// Qt's own editor interface finds it, by the moves of a text cursor.
+// The piece before, at or after `offset`: before the first piece and after the last one
+// there is nothing.
 QString pieceOfText(QTextDocument *document, int offset, QAccessible::TextBoundaryType type,
                     Side side, int *startOffset, int *endOffset)
 {
     const int length = document->characterCount() - 1;
-    QTextCursor cursor(document);
-    cursor.setPosition(qBound(0, offset, length));
-    if (side != Side::At) {
-        const auto [start, end] = QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
-        cursor.setPosition(qBound(0, side == Side::Before ? start - 1 : end, length));
+    if (offset == -1)
+        offset = length;
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
     }
-    const auto [start, end] = QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
+    auto [start, end] = pieceAt(document, offset, type);
+    if (side == Side::Before)
+        std::tie(start, end) = start > 0 ? pieceAt(document, start - 1, type) : std::pair(0, 0);
+    else if (side == Side::After)
+        std::tie(start, end) =
+            end < length ? pieceAt(document, end, type) : std::pair(length, length);
     *startOffset = start;
     *endOffset = end;
+    QTextCursor cursor(document);
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
-// A control's accessible with the text interfaces that assistive technology reads and edits
-// its text by.
-class TEditableTextAccessible : public QAccessibleWidget,
-                                public QAccessibleTextInterface,
-                                public QAccessibleEditableTextInterface
+// The box of the character at `offset` of `text`, which `control` shows on one line in its font
+// from `origin` (the left end, at the middle of the line) on.
+QRect characterBox(const QWidget *control, const QString &text, int offset, QPoint origin)
+{
+    if (offset < 0 || offset >= text.size())
+        return {};
+    const QFontMetrics metrics(control->font());
+    const QRect box(origin.x() + metrics.horizontalAdvance(text.left(offset)),
+                    origin.y() - metrics.height() / 2,
+                    metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height());
+    return box.translated(control->mapToGlobal(QPoint(0, 0)));
+}
+
+// A control's accessible with the text interface that assistive technology reads its text by.
+// The text has no attributes: one run of them spans all of it.
+class TTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit TEditableTextAccessible(QWidget *control)
-        : QAccessibleWidget(control, QAccessible::EditableText)
-    {}
+    TTextAccessible(QWidget *control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override
+    {
+        return piece(offset, boundaryType, Side::Before, startOffset, endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override
+    {
+        return piece(offset, boundaryType, Side::After, startOffset, endOffset);
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        return piece(offset, boundaryType, Side::At, startOffset, endOffset);
+    }
+
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        const bool within = offset >= -2 && offset <= characterCount();
+        *startOffset = within ? 0 : -1;
+        *endOffset = within ? characterCount() : -1;
+        return {};
+    }
+
+protected:
+    virtual QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
+                          int *startOffset, int *endOffset) const = 0;
+};
+
+// A label read as text: a screen reader's review of the window reads it anew each time, where
+// it keeps the name it read first.
+class TLabelAccessible : public TTextAccessible
+{
+public:
+    explicit TLabelAccessible(QLabel *label) : TTextAccessible(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return startOffset > endOffset ? QString()
+                                       : label()->text().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return int(label()->text().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+
+    QRect characterRect(int offset) const override
+    {
+        // The label shows its text on one line at the left of its contents.
+        const QRect contents = label()->contentsRect();
+        return characterBox(label(), label()->text(), offset,
+                            {contents.left(), contents.center().y()});
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
+                  int *startOffset, int *endOffset) const override
+    {
+        QTextDocument shown(label()->text());
+        return pieceOfText(&shown, offset == -2 ? 0 : offset, boundaryType, side, startOffset,
+                           endOffset);
+    }
+};
+
+// A control's accessible with the text interfaces that assistive technology reads and edits
+// its text by.
+class TEditableTextAccessible : public TTextAccessible, public QAccessibleEditableTextInterface
+{
+public:
+    explicit TEditableTextAccessible(QWidget *control)
+        : TTextAccessible(control, QAccessible::EditableText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return TTextAccessible::interface_cast(type);
+    }
+
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(type, text);
+    }
+
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
     }
 
 protected:
@@ -190,17 +303,7 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Value)
-            return editor()->toPlainText();
-        return QAccessibleWidget::text(type);
-    }
-
-    void setText(QAccessible::Text type, const QString &text) override
-    {
-        if (type == QAccessible::Value)
-            editor()->replaceRange(0, editor()->textLength(), text);
-        else
-            QAccessibleWidget::setText(type, text);
+        return type == QAccessible::Value ? editor()->toPlainText() : QAccessibleWidget::text(type);
     }
 
     QString text(int startOffset, int endOffset) const override
@@ -216,9 +319,7 @@ public:
 
     void setCursorPosition(int position) override
     {
-        QTextCursor cursor = editor()->textCursor();
-        cursor.setPosition(clamped(position));
-        editor()->setTextCursor(cursor);
+        editor()->setTextCursor(range(position, position));
     }
 
     int selectionCount() const override { return editor()->textCursor().hasSelection() ? 1 : 0; }
@@ -231,18 +332,10 @@ public:
         *endOffset = selected ? cursor.selectionEnd() : 0;
     }
 
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
-
     void removeSelection(int selectionIndex) override
     {
-        if (selectionIndex != 0)
-            return;
-        QTextCursor cursor = editor()->textCursor();
-        cursor.clearSelection();
-        editor()->setTextCursor(cursor);
+        if (selectionIndex == 0)
+            setCursorPosition(cursorPosition());
     }
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
@@ -251,55 +344,24 @@ public:
             editor()->setTextCursor(range(startOffset, endOffset));
     }
 
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int *startOffset, int *endOffset) const override
-    {
-        return pieceOfText(editor()->document(), offset, boundaryType, Side::Before, startOffset,
-                           endOffset);
-    }
-
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int *startOffset, int *endOffset) const override
-    {
-        return pieceOfText(editor()->document(), offset, boundaryType, Side::After, startOffset,
-                           endOffset);
-    }
-
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override
-    {
-        return pieceOfText(editor()->document(), offset, boundaryType, Side::At, startOffset,
-                           endOffset);
-    }
-
     QRect characterRect(int offset) const override
     {
-        const QTextBlock block = editor()->document()->findBlock(offset);
-        const QString character = text(offset, offset + 1);
-        if (!block.isValid() || !block.layout() || character.isEmpty())
+        // From the caret before the character to the caret after it; a line break shows none.
+        const QTextCursor at = range(offset, offset);
+        if (offset < 0 || offset >= characterCount() || at.atBlockEnd())
             return {};
-        const QTextLayout *layout = block.layout();
-        const int inBlock = offset - block.position();
-        const QTextLine line = layout->lineForTextPosition(inBlock);
-        if (!line.isValid())
-            return {};
-        // The line break takes the format of the character before it.
-        QTextCursor cursor(editor()->document());
-        cursor.setPosition(offset);
-        if (!cursor.atBlockEnd())
-            cursor.setPosition(offset + 1);
-        const QFontMetrics metrics(cursor.charFormat().font());
-        const QPointF corner = layout->position();
-        QRect box(int(corner.x() + line.cursorToX(inBlock)),
-                  int(corner.y() + line.y() + line.ascent() + metrics.descent() - metrics.height()),
-                  metrics.horizontalAdvance(character), metrics.height());
-        box.moveTo(editor()->viewport()->mapToGlobal(box.topLeft()));
-        return box.translated(-scrolled());
+        const QRect before = editor()->cursorRect(at);
+        const QRect after = editor()->cursorRect(range(offset + 1, offset + 1));
+        const QRect box(before.topLeft(),
+                        QPoint(qMax(before.left(), after.left() - 1), before.bottom()));
+        return box.translated(editor()->viewport()->mapToGlobal(QPoint(0, 0)));
     }
 
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QPoint inDocument = editor()->viewport()->mapFromGlobal(point) + scrolled();
+        const QPoint scrolled(editor()->horizontalScrollBar()->value(),
+                              editor()->verticalScrollBar()->value());
+        const QPoint inDocument = editor()->viewport()->mapFromGlobal(point) + scrolled;
         return editor()->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
     }
 
@@ -309,54 +371,12 @@ public:
                              editor()->cursorRect(range(endIndex, endIndex));
         const QRect shown = editor()->viewport()->rect();
         const auto scrollBy = [](QScrollBar *bar, int before, int after) {
-            if (before < 0)
-                bar->setValue(bar->value() + before);
-            else if (after > 0)
-                bar->setValue(bar->value() + qMin(after, before));
+            bar->setValue(bar->value() + (before < 0 ? before : qMax(0, qMin(after, before))));
         };
         scrollBy(editor()->verticalScrollBar(), wanted.top() - shown.top(),
                  wanted.bottom() - shown.bottom());
         scrollBy(editor()->horizontalScrollBar(), wanted.left() - shown.left(),
                  wanted.right() - shown.right());
-    }
-
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        // -2 asks for the caret; -1, or the end, for the last character.
-        const int count = characterCount();
-        if (offset == -2)
-            offset = cursorPosition();
-        if (offset == -1 || offset == count)
-            offset = count - 1;
-        if (offset < 0 || offset > count) {
-            *startOffset = *endOffset = -1;
-            return {};
-        }
-        const QTextBlock block = editor()->document()->findBlock(offset);
-        const int blockEnd = block.position() + block.length();
-        int lastEnd = block.position();
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.contains(offset)) {
-                *startOffset = qMax(fragment.position(), block.position());
-                *endOffset = qMin(fragment.position() + fragment.length(), blockEnd);
-                return attributeText(fragment.charFormat(), block);
-            }
-            lastEnd = fragment.position() + fragment.length();
-        }
-        *startOffset = lastEnd;
-        *endOffset = blockEnd;
-        return attributeText(block.charFormat(), block);
-    }
-
-    void insertText(int offset, const QString &text) override
-    {
-        editor()->replaceRange(offset, offset, text);
-    }
-
-    void deleteText(int startOffset, int endOffset) override
-    {
-        editor()->replaceRange(startOffset, endOffset, QString());
     }
 
     void replaceText(int startOffset, int endOffset, const QString &text) override
@@ -367,19 +387,19 @@ public:
 private:
     TRichEdit *editor() const { return static_cast<TRichEdit *>(widget()); }
 
-    int clamped(int offset) const { return qBound(0, offset, editor()->textLength()); }
-
     QTextCursor range(int startOffset, int endOffset) const
     {
         QTextCursor cursor = editor()->textCursor();
-        cursor.setPosition(clamped(startOffset));
-        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+        cursor.setPosition(qBound(0, startOffset, characterCount()));
+        cursor.setPosition(qBound(0, endOffset, characterCount()), QTextCursor::KeepAnchor);
         return cursor;
     }
 
-    QPoint scrolled() const
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
+                  int *startOffset, int *endOffset) const override
     {
-        return {editor()->horizontalScrollBar()->value(), editor()->verticalScrollBar()->value()};
+        return pieceOfText(editor()->document(), offset == -2 ? cursorPosition() : offset,
+                           boundaryType, side, startOffset, endOffset);
     }
 };
 
@@ -392,20 +412,7 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Value)
-            return field()->displayText();
-        QString text = QAccessibleWidget::text(type);
-        if (text.isEmpty() && type == QAccessible::Description)
-            text = field()->placeholderText();
-        return text;
-    }
-
-    void setText(QAccessible::Text type, const QString &text) override
-    {
-        if (type == QAccessible::Value)
-            replaceText(0, characterCount(), text);
-        else
-            QAccessibleWidget::setText(type, text);
+        return type == QAccessible::Value ? field()->displayText() : QAccessibleWidget::text(type);
     }
 
     QString text(int startOffset, int endOffset) const override
@@ -430,11 +437,6 @@ public:
         *endOffset = selected ? field()->selectionEnd() : 0;
     }
 
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
-
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -447,40 +449,15 @@ public:
             field()->setSelection(startOffset, endOffset - startOffset);
     }
 
-    // Qt's own field searches without end for the word at the end of its text.
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int *startOffset, int *endOffset) const override
-    {
-        return piece(offset, boundaryType, Side::Before, startOffset, endOffset);
-    }
-
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int *startOffset, int *endOffset) const override
-    {
-        return piece(offset, boundaryType, Side::After, startOffset, endOffset);
-    }
-
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override
-    {
-        return piece(offset, boundaryType, Side::At, startOffset, endOffset);
-    }
-
     QRect characterRect(int offset) const override
     {
+        // The field tells where its caret is; its text starts as far left of it as the text
+        // before the caret is wide.
         const QString shown = field()->displayText();
-        if (offset < 0 || offset >= shown.size())
-            return {};
-        // The field tells where its caret is; a character lies as far from it as the text
-        // between them is wide.
-        const QFontMetrics metrics(field()->font());
-        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int caretAt = field()->cursorPosition();
-        const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                      metrics.horizontalAdvance(shown.left(caretAt));
-        const QRect box(x, caret.center().y() - metrics.height() / 2,
-                        metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
-        return box.translated(field()->mapToGlobal(QPoint(0, 0)));
+        const QPoint caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        const int before =
+            QFontMetrics(field()->font()).horizontalAdvance(shown.left(field()->cursorPosition()));
+        return characterBox(field(), shown, offset, caret - QPoint(before, 0));
     }
 
     int offsetAtPoint(const QPoint &point) const override
@@ -494,20 +471,6 @@ public:
         field()->setCursorPosition(startIndex);
     }
 
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        // All of the field's text looks alike.
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
-
-    void deleteText(int startOffset, int endOffset) override
-    {
-        replaceText(startOffset, endOffset, QString());
-    }
-
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         // As a paste goes in: the first line, as a step the user can undo.
@@ -515,8 +478,9 @@ public:
             return;
         const int length = int(field()->text().size());
         const int start = qBound(0, startOffset, length);
-        field()->setSelection(start, qBound(start, endOffset, length) - start);
-        if (start == qBound(start, endOffset, length))
+        const int end = qBound(start, endOffset, length);
+        field()->setSelection(start, end - start);
+        if (start == end)
             field()->setCursorPosition(start);
         field()->insert(firstLine(text));
     }
@@ -525,7 +489,7 @@ private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 
     QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
-                  int *startOffset, int *endOffset) const
+                  int *startOffset, int *endOffset) const override
     {
         QTextDocument shown(field()->displayText());
         return pieceOfText(&shown, offset == -2 ? cursorPosition() : offset, boundaryType, side,
@@ -543,6 +507,10 @@ QAccessibleInterface *textAccessible(const QString &className, QObject *object)
         auto *field = qobject_cast<QLineEdit *>(object);
         if (field && field->property(FirstLineProperty).toBool())
             return new TFirstLineAccessible(field);
+    } else if (className == QLatin1String(QLabel::staticMetaObject.className())) {
+        auto *label = qobject_cast<QLabel *>(object);
+        if (label && label->property(LabelTextProperty).toBool())
+            return new TLabelAccessible(label);
     }
     return nullptr;
 }
@@ -556,6 +524,17 @@ void installTextAccessible()
     Q_UNUSED(installed);
 }
 
+// Marks `control` for its interface here.
+void readByTextAccessible(QWidget *control, const char *property)
+{
+    installTextAccessible();
+    control->setProperty(property, true);
+    // Qt may have made the control's interface already, without the rule.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    if (face && !dynamic_cast<TTextAccessible *>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
 } // namespace
 
 void boundAccessibleEditorEdits()
@@ -565,10 +544,10 @@ void boundAccessibleEditorEdits()
 
 void keepAccessibleInsertionsToFirstLine(QLineEdit *field)
 {
-    installTextAccessible();
-    field->setProperty(FirstLineProperty, true);
-    // Qt may have made the field's interface already, without the rule.
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
-    if (face && !dynamic_cast<TFirstLineAccessible *>(face))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    readByTextAccessible(field, FirstLineProperty);
+}
+
+void readLabelAsText(QLabel *label)
+{
+    readByTextAccessible(label, LabelTextProperty);
 }

@@ -2,8 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Bitrava in front of a class: the command line's --scale, the windows on small, enlarged
-and side-by-side screens under openbox, and the windows' fonts under a desktop theme's font.
+"""Bitrava in front of a class: the windows on small, enlarged and side-by-side screens under
+openbox, and the windows' fonts under a desktop theme's font.
 
 Each class starts a desktop of its own, so the windows are read through X, not through the
 accessibility interface. Run through tests/e2e/run.sh, with Debian's /usr/bin/python3."""
@@ -11,7 +11,6 @@ accessibility interface. Run through tests/e2e/run.sh, with Debian's /usr/bin/py
 import atexit
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -34,44 +33,6 @@ def inside(box, area):
     x, y, width, height = box
     ax, ay, awidth, aheight = area
     return x >= ax and y >= ay and x + width <= ax + awidth and y + height <= ay + aheight
-
-
-class CommandLine(unittest.TestCase):
-    """Read before any window is made: without a display the program still answers."""
-
-    def run_program(self, *args):
-        env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
-        env["QT_QPA_PLATFORM"] = "xcb"
-        return subprocess.run([bitrava.program_path(), *args], env=env, capture_output=True,
-                              text=True, timeout=20)
-
-    def test_help_lists_the_scale(self):
-        for option in ("--help", "-h"):
-            with self.subTest(option=option):
-                done = self.run_program(option)
-                self.assertEqual(0, done.returncode, done.stderr)
-                self.assertIn("--scale FAKTOR", done.stdout)
-                self.assertIn("0,5 bis 4", done.stdout)
-                self.assertEqual("", done.stderr)
-
-    def test_a_bad_factor_is_refused_with_status_2(self):
-        cases = {
-            "not a number": ["--scale", "groß"],
-            "zero": ["--scale", "0"],
-            "negative": ["--scale", "-1"],
-            "absurd": ["--scale", "100"],
-            "empty": ["--scale", ""],
-            "empty after equals sign": ["--scale="],
-            "missing": ["--scale"],
-        }
-        for case, args in cases.items():
-            with self.subTest(case=case):
-                done = self.run_program(*args)
-                self.assertEqual(2, done.returncode, done.stderr)
-                self.assertEqual("", done.stdout)
-                self.assertTrue(done.stderr.startswith("bitrava: --scale"), done.stderr)
-                # One clear line, not Qt's complaint about the missing display.
-                self.assertEqual(1, len(done.stderr.splitlines()), done.stderr)
 
 
 class ScreenTestCase(unittest.TestCase):
@@ -205,8 +166,9 @@ class SmallScreen(ScreenTestCase):
         self.check_every_window_on((0, 0, 640, 480), viewer_bounds=(0, 0, 640, 480))
 
     def test_enlarged_windows_show_their_title_bars(self):
-        # 320 x 240 to Qt: smaller than the viewer's minimum and than the main window.
-        self.start(args=["--scale", "2"])
+        # 320 x 240 to Qt: smaller than the viewer's minimum and than the main window. Qt's
+        # own factor, since --scale would come down to one at which the main window fits.
+        self.start(env={"QT_SCALE_FACTOR": "2"})
         main = self.main_frame()[1]
         self.assertEqual(0, main[1], f"main window's frame {main}")
         self.assertTrue(0 <= main[0] and main[0] + main[2] <= 640, f"frame {main}")
