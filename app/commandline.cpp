@@ -201,6 +201,8 @@ QString commandLineHelp()
                "Die Optionen jedes Qt-Programms gelten wie gewohnt, etwa -platform, -style\n"
                "und -display.\n"
                "\n"
+               "Im Hauptfenster schalten Alt+1 bis Alt+8 die Schalter von links nach rechts um.\n"
+               "\n"
                "Status: 0 nach dem Schließen des Hauptfensters, 1 ohne erreichbare Anzeige,\n"
                "2 bei einem falschen Aufruf.\n")
         .arg(germanNumber(minimumScale), germanNumber(maximumScale));

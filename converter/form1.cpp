@@ -21,6 +21,7 @@
 
 #include "ui_form1.h"
 
+#include <QAction>
 #include <QLabel>
 
 TForm1 *Form1 = nullptr;
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
     // The labels that follow the value are reviewed as they are now.
     readLabelAsText(ui->Label1);
     readLabelAsText(ui->Label13);
+    addBitKeys();
 
     mapDefinitionFonts(this);
     setTextColorBtnShadow(ui->Label14);
@@ -61,6 +63,25 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setScreenCentered(true);
     reader.finish();
+}
+
+void TForm1::addBitKeys()
+{
+    TRockerL *const rockers[] = {ui->RockerL1, ui->RockerL2, ui->RockerL3, ui->RockerL4,
+                                 ui->RockerL5, ui->RockerL6, ui->RockerL7, ui->RockerL8};
+    for (int n = 0; n < 8; ++n) {
+        TRockerL *rocker = rockers[n];
+        // The rocker's, so that assistive technology finds the key with the rocker; active
+        // wherever the keyboard is in this window.
+        auto *toggle = new QAction(rocker);
+        toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + n)));
+        rocker->addAction(toggle);
+        // As a click flips it: the change event does the rest.
+        connect(toggle, &QAction::triggered, rocker, [rocker] {
+            if (rocker->isEnabled())
+                rocker->setChecked(!rocker->Checked());
+        });
+    }
 }
 
 TForm1::~TForm1()
@@ -114,12 +135,13 @@ void TForm1::Edit1KeyPress(QObject *Sender, QChar &Key)
     if (Key != enterKey)
         return;
     Key = QChar(0);
-    const TDecimalReading reading = ReadDecimalText(ui->Edit1->text());
+    const QString typed = ui->Edit1->text();
+    const TDecimalReading reading = ReadDecimalText(typed);
     if (reading.replaceByZero)
         ui->Edit1->setText(QStringLiteral("0"));
     ButtonState = ByteToBin(static_cast<std::uint8_t>(reading.value));
     Addi(true, reading.value);
-    m_announcer->announce(SpokenResult(static_cast<std::uint8_t>(reading.value)));
+    m_announcer->announce(SpokenEntry(typed));
 }
 
 void TForm1::SpeedButton1Click(QObject *Sender)

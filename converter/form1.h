@@ -38,6 +38,10 @@ public:
     void Addi(bool b, qint32 i);
 
 private:
+    // Alt+1 to Alt+8 toggle the rockers from left to right, the bit string's positions 1 to 8:
+    // digits alone go into the field, and no desktop or screen reader takes these keys.
+    void addBitKeys();
+
     QString ButtonState;     // "0" and "1" for the rockers, the leftmost worth 128
     TRockerL *hlp = nullptr; // the rocker Addi is handling
     bool sperre = false;     // set while Addi sets the rockers: their changes must not write back

@@ -6,6 +6,8 @@
 
 #include "rocker/rockerl.h"
 
+#include <QAction>
+
 namespace {
 
 QAccessibleInterface *rockerInterface(const QString &className, QObject *object)
@@ -50,6 +52,18 @@ void TRockerAccessible::doAction(const QString &actionName)
     if (!control->isEnabled())
         return;
     control->setSwitch(control->Switch() == TRockerL::rckOn ? TRockerL::rckOff : TRockerL::rckOn);
+}
+
+QStringList TRockerAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName != toggleAction() && actionName != pressAction())
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    QStringList keys;
+    for (const QAction *action : rocker()->actions()) {
+        for (const QKeySequence &key : action->shortcuts())
+            keys << key.toString(QKeySequence::NativeText);
+    }
+    return keys;
 }
 
 void installRockerAccessibility()

@@ -19,6 +19,9 @@ public:
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
+    // The keys that toggle the rocker: those of the actions its window gave it, as
+    // QWidget::addAction does. The control itself takes no key.
+    QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
     TRockerL *rocker() const;

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/startup.h"
+#include "converter/core/bitconversion.h"
+#include "converter/core/spokenresult.h"
 #include "converter/form1.h"
 #include "platform/application/application.h"
 #include "platform/text/finddialog.h"
@@ -101,10 +103,10 @@ class AnnouncementLog : public QObject
 public:
     QStringList shown;
 
-    bool attach()
+    bool attach(QWidget *window = Form1)
     {
         QAccessibleInterface *face = descendantWithRole(
-            QAccessible::queryAccessibleInterface(Form1), QAccessible::Notification);
+            QAccessible::queryAccessibleInterface(window), QAccessible::Notification);
         m_notification = face;
         if (face)
             face->object()->installEventFilter(this);
@@ -112,6 +114,18 @@ public:
     }
 
     QAccessibleInterface *notification() const { return m_notification; }
+
+    // What has been shown once nothing more has come for a while: an announcement waits for
+    // the changes that follow it quickly, and only the last of them is shown.
+    QStringList settled()
+    {
+        QStringList before;
+        do {
+            before = shown;
+            QTest::qWait(500);
+        } while (shown != before);
+        return shown;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -190,6 +204,11 @@ private slots:
     void eachActionIsFollowedByItsResultOnce_data();
     void eachActionIsFollowedByItsResultOnce();
     void resultsAreSpokenFromAStatusBarNobodySees();
+    void quickChangesEndInOneAnnouncementOfTheLast();
+    void eachRockersKeyTogglesItAsAClickDoes_data();
+    void eachRockersKeyTogglesItAsAClickDoes();
+    void copyAndRestoreAreConfirmed();
+    void eachMatchIsReadWithItsLine();
 };
 
 void tst_Access::init()
@@ -414,7 +433,7 @@ void tst_Access::eachResultIsSpokenInItsWords_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("zero, whose breakdown is empty") << "0"
-                                                    << "0, Dual 0 0 0 0 0 0 0 0, Addition leer";
+                                                    << "0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt";
     QTest::newRow("one") << "1"
                          << "1, Dual 0 0 0 0 0 0 0 1, Addition 1";
     QTest::newRow("the highest bit alone") << "128"
@@ -425,11 +444,25 @@ void tst_Access::eachResultIsSpokenInItsWords_data()
     QTest::newRow("all bits") << "255"
                               << "255, Dual 1 1 1 1 1 1 1 1, Addition 128 plus 64 plus 32 plus 16 "
                                  "plus 8 plus 4 plus 2 plus 1";
-    // The value, not the text as typed.
-    QTest::newRow("hex kept as typed") << "$81"
-                                       << "129, Dual 1 0 0 0 0 0 0 1, Addition 128 plus 1";
+    // A text not read as written is named before the value it gave.
+    QTest::newRow("hex") << "$81"
+                         << "$81 ergibt 129, Dual 1 0 0 0 0 0 0 1, Addition 128 plus 1";
+    QTest::newRow("leading zeros")
+        << "007"
+        << "007 ergibt 7, Dual 0 0 0 0 0 1 1 1, Addition 4 plus 2 plus 1";
+    QTest::newRow("leading blanks are not named") << "  12"
+                                                  << "12, Dual 0 0 0 0 1 1 0 0, Addition 8 plus 4";
+    const QString zero = QStringLiteral("0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt");
+    QTest::newRow("not a number") << "abc"
+                                  << "abc ist keine Zahl von 0 bis 255, also " + zero;
     QTest::newRow("out of range") << "300"
-                                  << "0, Dual 0 0 0 0 0 0 0 0, Addition leer";
+                                  << "300 ist keine Zahl von 0 bis 255, also " + zero;
+    QTest::newRow("negative") << "-1"
+                              << "-1 ist keine Zahl von 0 bis 255, also " + zero;
+    QTest::newRow("empty field") << ""
+                                 << "Feld leer, also " + zero;
+    QTest::newRow("long text named in short")
+        << QString(30, u'x') << "Der Text ist keine Zahl von 0 bis 255, also " + zero;
 }
 
 void tst_Access::eachResultIsSpokenInItsWords()
@@ -441,9 +474,10 @@ void tst_Access::eachResultIsSpokenInItsWords()
     QVERIFY(log.attach());
     // From a value other than the one typed, so that every row changes something.
     enterInField(QStringLiteral("7"));
+    log.settled();
     log.shown.clear();
     enterInField(typed);
-    QCOMPARE(log.shown, QStringList{spoken});
+    QCOMPARE(log.settled(), QStringList{spoken});
 }
 
 void tst_Access::eachActionIsFollowedByItsResultOnce_data()
@@ -461,7 +495,7 @@ void tst_Access::eachActionIsFollowedByItsResultOnce_data()
     QTest::newRow("click on a rocker")
         << "click" << QStringList{"138, Dual 1 0 0 0 1 0 1 0, Addition 128 plus 8 plus 2"};
     QTest::newRow("reset button") << "reset"
-                                  << QStringList{"0, Dual 0 0 0 0 0 0 0 0, Addition leer"};
+                                  << QStringList{"0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt"};
 }
 
 void tst_Access::eachActionIsFollowedByItsResultOnce()
@@ -472,8 +506,9 @@ void tst_Access::eachActionIsFollowedByItsResultOnce()
     AnnouncementLog log;
     QVERIFY(log.attach());
     // The window's first showing says nothing.
-    QCOMPARE(log.shown, QStringList());
+    QCOMPARE(log.settled(), QStringList());
     enterInField(QStringLiteral("10"));
+    log.settled();
     log.shown.clear();
     auto *field = converterControl<QLineEdit>("Edit1");
 
@@ -492,7 +527,7 @@ void tst_Access::eachActionIsFollowedByItsResultOnce()
     else if (action == QLatin1String("reset"))
         QTest::mouseClick(converterControl<QPushButton>("SpeedButton1"), Qt::LeftButton);
 
-    QCOMPARE(log.shown, spoken);
+    QCOMPARE(log.settled(), spoken);
     // Speaking moves nothing.
     QCOMPARE(QApplication::focusWidget(), field);
 }
@@ -507,13 +542,153 @@ void tst_Access::resultsAreSpokenFromAStatusBarNobodySees()
     QCOMPARE(bar->role(), QAccessible::StatusBar);
     QCOMPARE(bar->parent()->object(), Form1);
     enterInField(QStringLiteral("0"));
-    QCOMPARE(log.shown.size(), 1);
+    QCOMPARE(log.settled().size(), 1);
     for (QAccessibleInterface *face : {bar, log.notification()}) {
         auto *widget = qobject_cast<QWidget *>(face->object());
         QVERIFY(widget);
         QVERIFY(widget->size().isEmpty());
         QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
     }
+}
+
+void tst_Access::quickChangesEndInOneAnnouncementOfTheLast()
+{
+    showConverter();
+    AnnouncementLog log;
+    QVERIFY(log.attach());
+    enterInField(QStringLiteral("10"));
+    QTest::mouseClick(rockerFor(1), Qt::LeftButton);
+    doRockerAction(2, QAccessibleActionInterface::toggleAction());
+    QTest::mouseClick(rockerFor(4), Qt::LeftButton);
+    doRockerAction(128, QAccessibleActionInterface::pressAction());
+    QCOMPARE(log.settled(),
+             QStringList{"141, Dual 1 0 0 0 1 1 0 1, Addition 128 plus 8 plus 4 plus 1"});
+
+    // A change after a pause is spoken in its turn.
+    QTest::mouseClick(rockerFor(128), Qt::LeftButton);
+    QCOMPARE(log.settled(),
+             QStringList({"141, Dual 1 0 0 0 1 1 0 1, Addition 128 plus 8 plus 4 plus 1",
+                          "13, Dual 0 0 0 0 1 1 0 1, Addition 8 plus 4 plus 1"}));
+}
+
+void tst_Access::eachRockersKeyTogglesItAsAClickDoes_data()
+{
+    QTest::addColumn<int>("placeValue");
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<QString>("toggled");
+    // From 170, 1 0 1 0 1 0 1 0.
+    const struct
+    {
+        int placeValue;
+        const char *toggled;
+    } rows[] = {{128, "42"}, {64, "234"}, {32, "138"}, {16, "186"},
+                {8, "162"},  {4, "174"},  {2, "168"},  {1, "171"}};
+    int position = 1;
+    for (const auto &row : rows) {
+        QTest::addRow("Bit %d", row.placeValue)
+            << row.placeValue << QStringLiteral("Alt+%1").arg(position++)
+            << QString::fromLatin1(row.toggled);
+    }
+}
+
+void tst_Access::eachRockersKeyTogglesItAsAClickDoes()
+{
+    QFETCH(int, placeValue);
+    QFETCH(QString, binding);
+    QFETCH(QString, toggled);
+    showConverter();
+    AnnouncementLog log;
+    QVERIFY(log.attach());
+    auto *field = converterControl<QLineEdit>("Edit1");
+    enterInField(QStringLiteral("170"));
+    log.settled();
+    log.shown.clear();
+
+    // The key a screen reader names is the one that works.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(rockerFor(placeValue));
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
+             QStringList{binding});
+    QCOMPARE(actions->keyBindingsForAction(actions->actionNames().constFirst()),
+             QStringList{binding});
+    const QKeySequence key = QKeySequence::fromString(binding, QKeySequence::NativeText);
+
+    QSignalSpy changed(rockerFor(placeValue), &TRockerL::toggled);
+    QTest::keySequence(field, key);
+    QCOMPARE(rockerFor(placeValue)->Checked(), !(170 & placeValue));
+    QCOMPARE(field->text(), toggled);
+    QCOMPARE(converterControl<QLabel>("Label1")->text(),
+             QStringLiteral("Dual: ") + ByteToBin(std::uint8_t(toggled.toInt())));
+    QCOMPARE(log.settled(), QStringList{SpokenResult(std::uint8_t(toggled.toInt()))});
+
+    // From the other control the keyboard reaches too, and back.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), converterControl<QPushButton>("Button1"));
+    QTest::keySequence(QApplication::focusWidget(), key);
+    QCOMPARE(field->text(), QStringLiteral("170"));
+    QCOMPARE(converterControl<QLabel>("Label13")->text(),
+             QStringLiteral("Addition: 128 + 32 + 8 + 2"));
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!Form2->isVisible());
+}
+
+void tst_Access::copyAndRestoreAreConfirmed()
+{
+    showViewerActive();
+    AnnouncementLog log;
+    QVERIFY(log.attach(Form2));
+    QPushButton *copy = viewerButton("Button1");
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList{"Alles kopiert"});
+
+    QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList({"Alles kopiert", "Markierung kopiert"}));
+
+    log.shown.clear();
+    QTest::keyClick(editor(), Qt::Key_X);
+    QTest::mouseClick(viewerButton("Button2"), Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList{"Original-Code wiederhergestellt"});
+}
+
+void tst_Access::eachMatchIsReadWithItsLine()
+{
+    showViewerActive();
+    AnnouncementLog log;
+    QVERIFY(log.attach(Form2));
+    TFindDialog *dialog = openFindDialog();
+    QLineEdit *field = dialog->findChild<QLineEdit *>();
+    QPushButton *findNext = dialogButton(dialog, QStringLiteral("Weitersuchen"));
+    QTest::keyClicks(field, QStringLiteral("StdCtrls"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(
+        log.settled(),
+        QStringList{"Zeile 6, Windows, SysUtils, Classes, Forms, RockerL, Controls, StdCtrls,"});
+
+    log.shown.clear();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("begin"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList{"Zeile 61, begin"});
+    // Quick presses end in the line of the last match.
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(log.settled(), QStringList({"Zeile 61, begin", "Zeile 106, begin"}));
+
+    // Of a long line, the part from a little before the match.
+    log.shown.clear();
+    TRichEdit *re = editor();
+    const QString filler = QString(25, u'a') + u' ';
+    re->setLinesText(filler.repeated(10) + QStringLiteral("target ") + filler.repeated(10));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("target"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(re->selText(), QStringLiteral("target"));
+    const QStringList spoken = log.settled();
+    QCOMPARE(spoken.size(), 1);
+    QVERIFY2(spoken.first().startsWith(QStringLiteral("Zeile 1, ")), qPrintable(spoken.first()));
+    QVERIFY2(spoken.first().contains(QStringLiteral(" target ")), qPrintable(spoken.first()));
+    QVERIFY2(spoken.first().size() < 140, qPrintable(spoken.first()));
 }
 
 int main(int argc, char **argv)

@@ -10,6 +10,7 @@
 #include "viewer/form2.h"
 #include "viewerfixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -47,6 +49,17 @@ QList<int> occurrences(const QString &text, const QString &word, bool wholeWord)
     return found;
 }
 
+// The selected match, in the editor's viewport.
+QRect matchInView(TRichEdit *edit)
+{
+    QTextCursor match = edit->textCursor();
+    const int end = match.position();
+    match.setPosition(match.anchor());
+    const QRect start = edit->cursorRect(match);
+    match.setPosition(end);
+    return start.united(edit->cursorRect(match));
+}
+
 bool caretIsInView(TRichEdit *edit)
 {
     return edit->viewport()->rect().contains(edit->cursorRect());
@@ -70,7 +83,7 @@ private slots:
     void overlappingMatchesAreAllFound();
     void keyReleaseSetsTheSearchBackToTheMatch();
     void clickPlacesTheNextSearchStart();
-    void findLeavesTheCopyCaptionButCopyTakesTheMatch();
+    void copyCaptionsFollowTheMatchAndCopyTakesIt();
     void closingTheDialogShrinksTheSelectionAndReopeningKeepsItsChoices();
     void escapeClosesTheDialogToo();
     void closingTheViewerClosesTheDialogAfterwards();
@@ -84,6 +97,8 @@ private slots:
     void findsWhatTheEditorShows_data();
     void findsWhatTheEditorShows();
     void zoomKeysInTheDialogZoomTheListing();
+    void eachMatchStandsClearOfTheDialogWithTheNextLineInSight_data();
+    void eachMatchStandsClearOfTheDialogWithTheNextLineInSight();
 };
 
 void tst_Find::init()
@@ -271,13 +286,33 @@ void tst_Find::clickPlacesTheNextSearchStart()
     QCOMPARE(re->selStart(), expected.at(2));
 }
 
-void tst_Find::findLeavesTheCopyCaptionButCopyTakesTheMatch()
+void tst_Find::copyCaptionsFollowTheMatchAndCopyTakesIt()
 {
+    const QString all = QStringLiteral("Alles in Zwischenablage kopieren");
+    const QString selection = QStringLiteral("Markierung in Zwischenablage kopieren");
+    auto *kop = Form2->findChild<QAction *>(QStringLiteral("kop"));
+    QVERIFY(kop);
+    const auto captions = [kop] {
+        return QStringList{viewerButton("Button1")->text(), kop->text()};
+    };
     openDialogFor(QStringLiteral("begin"));
     findNext();
-    QCOMPARE(viewerButton("Button1")->text(), QStringLiteral("Alles in Zwischenablage kopieren"));
+    QCOMPARE(captions(), QStringList({selection, selection}));
     QTest::mouseClick(viewerButton("Button1"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("begin"));
+
+    // The end message leaves no selection, and closing the dialog shrinks it.
+    QLineEdit *edit = findTextEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("nirgends"));
+    QVERIFY(findNext().shown);
+    QCOMPARE(captions(), QStringList({all, all}));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("begin"));
+    findNext();
+    QCOMPARE(captions(), QStringList({selection, selection}));
+    QTest::mouseClick(dialogControl<QPushButton>(QStringLiteral("Abbrechen")), Qt::LeftButton);
+    QCOMPARE(captions(), QStringList({all, all}));
 }
 
 void tst_Find::closingTheDialogShrinksTheSelectionAndReopeningKeepsItsChoices()
@@ -581,6 +616,46 @@ void tst_Find::zoomKeysInTheDialogZoomTheListing()
     // The keys went to the listing only: the dialog keeps the keyboard and its text.
     QCOMPARE(QApplication::activeWindow(), dialog());
     QCOMPARE(findTextEdit()->text(), QStringLiteral("begin"));
+}
+
+void tst_Find::eachMatchStandsClearOfTheDialogWithTheNextLineInSight_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("viewerSize");
+    QTest::newRow("begin, down the whole listing") << "begin" << QSize(700, 500);
+    QTest::newRow("end, to the listing's last line") << "end" << QSize(700, 500);
+    // On a line the listing cannot scroll away from the dialog.
+    QTest::newRow("StdCtrls, near the listing's top") << "StdCtrls" << QSize(700, 500);
+    QTest::newRow("begin in the smallest viewer") << "begin" << QSize(500, 300);
+}
+
+void tst_Find::eachMatchStandsClearOfTheDialogWithTheNextLineInSight()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, viewerSize);
+    Form2->resize(viewerSize);
+    TRichEdit *re = editor();
+    const QList<int> expected = occurrences(re->toPlainText(), text, false);
+    QVERIFY(!expected.isEmpty());
+    openDialogFor(text);
+    const int lastLine = re->document()->blockCount() - 1;
+    for (int at : expected) {
+        QVERIFY(!findNext().shown);
+        QCOMPARE(re->selStart(), at);
+        const QRect match = matchInView(re);
+        // A window moves once the window system has moved it.
+        const auto dialogInView = [re] {
+            const QRect frame = dialog()->frameGeometry();
+            return QRect(re->viewport()->mapFromGlobal(frame.topLeft()), frame.size());
+        };
+        QTRY_VERIFY2(!match.intersects(dialogInView()),
+                     qPrintable(QStringLiteral("match at %1 under the dialog").arg(at)));
+        QVERIFY(re->viewport()->rect().contains(match));
+        if (re->document()->findBlock(at).blockNumber() < lastLine) {
+            QVERIFY2(match.bottom() + match.height() < re->viewport()->height(),
+                     qPrintable(QStringLiteral("match at %1 on the last line in sight").arg(at)));
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include "platform/forms/definitionreader.h"
 #include "platform/forms/fonts.h"
 #include "platform/input/shortcuts.h"
+#include "platform/speech/announcer.h"
 #include "platform/text/finddialog.h"
 #include "platform/text/linebreaks.h"
 #include "viewer/highlighter.h"
@@ -21,7 +22,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTextBlock>
 
 TForm2 *Form2 = nullptr;
 int SearchPos = 0;
@@ -53,13 +56,30 @@ QStringList listingLines(const QString &text)
     return lines;
 }
 
+// The line number and the text of the line of a match at `position`. Of a long line, only the
+// part from a little before the match: the listing's lines fit, an edited line may not.
+QString spokenMatch(const QTextBlock &line, int position)
+{
+    constexpr qsizetype longest = 120;
+    constexpr qsizetype before = 40;
+    QString text = line.text();
+    if (text.size() > longest) {
+        const qsizetype from = std::max<qsizetype>(0, position - line.position() - before);
+        text = text.mid(from, longest);
+    }
+    return QStringLiteral("Zeile %1, %2")
+        .arg(QString::number(line.blockNumber() + 1), text.trimmed());
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : TForm(parent), ui(std::make_unique<Ui::TForm2>()), pop(nullptr), FindDialog1(nullptr)
+    : TForm(parent), ui(std::make_unique<Ui::TForm2>()), pop(nullptr), FindDialog1(nullptr),
+      m_announcer(nullptr)
 {
     TDefinitionReader reader;
     ui->setupUi(this);
+    m_announcer = new TAnnouncer(this);
     setScreenCentered(true);
     mapDefinitionFonts(this);
     ui->re->setLinesText(shippedListing());
@@ -174,9 +194,14 @@ void TForm2::FormShow(QObject *Sender)
 
 void TForm2::UpdateCopyCaption()
 {
+    showCopyCaption();
+    SearchPos = ui->re->selStart();
+}
+
+void TForm2::showCopyCaption()
+{
     ui->Button1->setText(ui->re->selLength() == 0 ? CopyAllCaption : CopySelectionCaption);
     ui->kop->setText(ui->Button1->text());
-    SearchPos = ui->re->selStart();
 }
 
 void TForm2::reMouseUp(QObject *Sender)
@@ -211,9 +236,12 @@ void TForm2::reMaxText(QObject *Sender)
 void TForm2::kopClick(QObject *Sender)
 {
     Q_UNUSED(Sender);
-    const QString text = ui->re->selLength() != 0 ? ui->re->selText() : ui->re->linesText();
+    const bool selection = ui->re->selLength() != 0;
+    const QString text = selection ? ui->re->selText() : ui->re->linesText();
     // setText replaces everything the clipboard held with this plain text.
     QGuiApplication::clipboard()->setText(text);
+    m_announcer->announce(selection ? QStringLiteral("Markierung kopiert")
+                                    : QStringLiteral("Alles kopiert"));
 }
 
 void TForm2::Button2Click(QObject *Sender)
@@ -228,6 +256,7 @@ void TForm2::Button2Click(QObject *Sender)
     ui->re->endUpdate();
     ui->Button2->setEnabled(false);
     SearchPos = 0;
+    m_announcer->announce(QStringLiteral("Original-Code wiederhergestellt"));
 }
 
 void TForm2::FormClose(QObject *Sender)
@@ -264,6 +293,7 @@ void TForm2::FindDialog1Find(QObject *Sender)
         SearchPos = 0;
         ShowMessage(QStringLiteral("Bis zum Ende durchsucht"));
         ui->re->setSelLength(0);
+        showCopyCaption();
     } else {
         // The editor becomes the viewer's focus control, and takes the keyboard only if the
         // viewer has it: the find dialog keeps it, so that the next Return finds again
@@ -272,6 +302,50 @@ void TForm2::FindDialog1Find(QObject *Sender)
         ui->re->setSelStart(found);
         ui->re->setSelLength(int(text.size()));
         SearchPos = found + 1;
+        // The copy command acts on the match, and now says so.
+        showCopyCaption();
+        keepMatchInSight();
+        m_announcer->announce(spokenMatch(ui->re->document()->findBlock(found), found));
+    }
+}
+
+void TForm2::keepMatchInSight()
+{
+    TRichEdit *re = ui->re;
+    const auto matchInView = [re] {
+        QTextCursor match = re->textCursor();
+        const int end = match.position();
+        match.setPosition(match.anchor());
+        const QRect start = re->cursorRect(match);
+        match.setPosition(end);
+        return start.united(re->cursorRect(match));
+    };
+    QRect shown = matchInView();
+    const int line = shown.height();
+    const int height = re->viewport()->height();
+
+    // Below the dialog where it stands over the match's columns.
+    QRect dialog;
+    if (FindDialog1 && FindDialog1->isVisible()) {
+        const QRect frame = FindDialog1->frameGeometry();
+        dialog = QRect(re->viewport()->mapFromGlobal(frame.topLeft()), frame.size());
+    }
+    const bool underDialog =
+        dialog.isValid() && shown.right() >= dialog.left() && shown.left() <= dialog.right();
+    const int top = underDialog ? std::max(0, dialog.bottom() + 1 + line / 2) : 0;
+    // Above the last line in sight, so that what follows the match shows too.
+    const int bottom = height - line;
+    if (shown.top() < top || shown.bottom() > bottom) {
+        // A third down, with lines before the match as well as after it.
+        const int wanted = std::max(0, std::min(std::max(top, height / 3), bottom - line));
+        QScrollBar *bar = re->verticalScrollBar();
+        bar->setValue(bar->value() + shown.top() - wanted);
+        shown = matchInView();
+    }
+    if (underDialog && shown.intersects(dialog.adjusted(0, 0, 0, line / 2))) {
+        // Scrolled as far as the listing goes: the dialog makes way, below the match.
+        const QPoint below = re->viewport()->mapToGlobal(QPoint(0, shown.bottom() + line));
+        FindDialog1->setPosition(QPoint(FindDialog1->frameGeometry().x(), below.y()));
     }
 }
 
@@ -300,6 +374,7 @@ void TForm2::FindDialog1Close(QObject *Sender)
 {
     Q_UNUSED(Sender);
     ui->re->setSelLength(0);
+    showCopyCaption();
     ui->Button3->setEnabled(true);
 }
 

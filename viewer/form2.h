@@ -11,6 +11,7 @@
 #include <memory>
 
 class QMenu;
+class TAnnouncer;
 class TFindDialog;
 
 namespace Ui {
@@ -47,6 +48,11 @@ protected:
 
 private:
     void UpdateCopyCaption();
+    // The copy captions for the selection as it is, the next search's start left alone.
+    void showCopyCaption();
+    // Scrolls the selected match clear of the find dialog, with a line of the text after it in
+    // sight; where the listing cannot scroll that far, the dialog moves out of the way.
+    void keepMatchInSight();
     // Ctrl+F and F3.
     void findShortcut();
     void findNextShortcut();
@@ -63,6 +69,8 @@ private:
     // The listing as loaded, one entry per line. A value member, so it goes
     // with the window: that is all the destroy handler would have to do.
     QStringList SavedListing;
+    // Confirms copy and restore, and reads the line of each match, to a screen reader.
+    TAnnouncer *m_announcer;
 };
 
 extern TForm2 *Form2;

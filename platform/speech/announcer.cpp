@@ -9,6 +9,10 @@
 
 namespace {
 
+// How long a text waits for a newer one before it is spoken: longer than the pause between two
+// quick clicks or key presses, short enough that the answer still follows the action.
+constexpr int settleMilliseconds = 300;
+
 // Widgets that exist only for their accessible roles. Each needs a class name of its own for the
 // accessible factory; their texts are accessible names, which the roles' interfaces read anew
 // each time (a name given to QAccessibleWidget's constructor would stay fixed).
@@ -64,19 +68,24 @@ TAnnouncer::TAnnouncer(QWidget *window)
     withoutSize(this);
     // Shown only by an announcement: the window's own showing must say nothing.
     m_notification->hide();
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, &TAnnouncer::showPending);
 }
 
 void TAnnouncer::announce(const QString &text)
 {
-    // The screen reader speaks the notification when it is shown, reading its label then.
-    m_notification->hide();
-    m_text->setAccessibleName(text);
-    m_notification->show();
+    m_pending = text;
+    // Started again by each newer text, which takes the place of the one that waited.
+    m_settle.start();
 }
 
-QString TAnnouncer::text() const
+void TAnnouncer::showPending()
 {
-    return m_text->accessibleName();
+    // The screen reader speaks the notification when it is shown, reading its label then.
+    m_notification->hide();
+    m_text->setAccessibleName(m_pending);
+    m_notification->show();
 }
 
 #include "announcer.moc"

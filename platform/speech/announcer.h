@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 // A status line of a window that only assistive technology perceives: each announce() makes a
@@ -15,6 +16,10 @@
 // shown; inside a status bar it speaks the notification's text alone, with no "notification"
 // before it. So the line is a status bar holding a notification whose one label carries the
 // text, and each announcement shows the notification anew.
+//
+// Orca speaks every notification it is shown to its end, one after the other. So a text is shown
+// only once no newer one has followed it for a moment: quick changes end in one announcement of
+// the last, instead of a queue of states that are already gone.
 class TAnnouncer : public QWidget
 {
     Q_OBJECT
@@ -22,10 +27,12 @@ public:
     explicit TAnnouncer(QWidget *window);
 
     void announce(const QString &text);
-    // The text of the last announcement, empty before the first.
-    QString text() const;
 
 private:
+    void showPending();
+
     QWidget *m_notification;
     QWidget *m_text;
+    QTimer m_settle;
+    QString m_pending;
 };

@@ -15,7 +15,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import test_window_manager as wm  # noqa: E402
-from windows import FindDialog  # noqa: E402
+from windows import COPY_ALL, COPY_SELECTION, FindDialog  # noqa: E402
 
 RESTORE = "Original-Code wiederherstellen"
 
@@ -115,6 +115,55 @@ class FindWithTheKeyboard(wm.WindowManagerTestCase):
         self.program.key("Return")
         self.expect_match(editor, 0, 10, "unit Unit1")
         self.assertIsNone(self.end_message())
+
+
+def overlap(a, b):
+    """Whether two boxes (x, y, width, height) share a pixel."""
+    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and
+            a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
+
+
+class MatchesInSight(wm.WindowManagerTestCase):
+    def test_each_match_stands_clear_of_the_dialog_with_the_next_line_in_sight(self):
+        viewer = self.open_viewer()
+        editor = viewer.editor()
+        text = self.program.text(editor)
+        last_line = text.rindex("\n")
+        _, top, _, height = self.program.extents(editor)
+        # StdCtrls stands where the dialog opens, on a line the listing cannot scroll away.
+        dialog = self.open_find_dialog(viewer, "StdCtrls")
+        for word in ("StdCtrls", "begin"):
+            if word != "StdCtrls":
+                self.program.key("ctrl+a")
+                self.program.type(word)
+                self.wait_until("the find text", lambda: self.program.text(dialog.field()) == word)
+            for start in matches(text, word):
+                self.program.key("Return")
+                self.wait_until(f"the match at {start}", lambda: self.program.selection(editor)
+                                == (start, start + len(word)))
+                first = self.program.character_box(editor, start)
+                end = self.program.character_box(editor, start + len(word) - 1)
+                match = (first[0], first[1], end[0] + end[2] - first[0], first[3])
+                self.wait_until(f"the dialog clear of the match at {start}", lambda: not overlap(
+                    match, self.program.frame_of(*self.program.x_client_named("Suchen"))))
+                self.assertGreaterEqual(match[1], top)
+                if start < last_line and match[1] + 2 * match[3] > top + height:
+                    self.fail(f"the match at {start} on the last line in sight; "
+                              f"screen: {self.keep_picture()}")
+
+    def test_after_a_find_next_the_copy_button_copies_the_match_it_names(self):
+        viewer = self.open_viewer()
+        editor = viewer.editor()
+        self.assertIsNotNone(viewer.button(COPY_ALL))
+        self.open_find_dialog(viewer, "begin")
+        self.program.key("Return")
+        first = matches(self.program.text(editor), "begin")[0]
+        self.wait_until("the first begin", lambda: self.program.selection(editor) ==
+                        (first, first + 5))
+        button = self.wait_until("the copy button to name the selection",
+                                 lambda: viewer.button(COPY_SELECTION))
+        self.program.click_on(button)
+        self.wait_until("the match on the clipboard", lambda: self.program.clipboard() == b"begin")
 
 
 if __name__ == "__main__":

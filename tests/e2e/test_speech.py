@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bitrava  # noqa: E402
 import desktop  # noqa: E402
 import screenreader  # noqa: E402
-from windows import MainWindow  # noqa: E402
+from windows import COPY_ALL, FindDialog, MainWindow, Viewer, expected_state  # noqa: E402
 
 DESKTOP = None
 READER = None
@@ -118,7 +118,7 @@ class SpokenResults(unittest.TestCase):
              "233, Dual 1 1 1 0 1 0 0 1, Addition 128 plus 64 plus 32 plus 8 plus 1"),
             ("a click on the reset button",
              lambda: self.program.click_on(self.main.reset_button()),
-             "0, Dual 0 0 0 0 0 0 0 0, Addition leer"),
+             "0, Dual 0 0 0 0 0 0 0 0, kein Bit gesetzt"),
             # Also the fence of the step before: Orca speaks in the order the program's events
             # came, so whatever the reset made Orca say came before this.
             ("Return in the field once more", lambda: self.main.enter("5"),
@@ -164,6 +164,66 @@ class SpokenResults(unittest.TestCase):
         # rocker may flip more than once. What Orca says last is the state it ends in.
         results = [_result(line) for line in READER.utterances()[start:end] if is_result(line)]
         self.assertEqual(expected, results[-1], f"Orca said: {READER.utterances()[start:end]}")
+
+
+    def results_between(self, start, end):
+        return [_result(line) for line in READER.utterances()[start:end] if is_result(line)]
+
+    def test_a_key_toggles_bit_8_and_its_result_is_spoken_once(self):
+        bit_8 = self.rocker(8)
+        self.assertEqual("Alt+5", bit_8.queryAction().getKeyBinding(0))
+        expected = "8, Dual 0 0 0 0 1 0 0 0, Addition 8"
+        start = self.speak_after(lambda: self.program.key("alt+5"), expected, after="Alt+5")
+        self.assertEqual(expected_state(8), self.main.state())
+        fence = "5, Dual 0 0 0 0 0 1 0 1, Addition 4 plus 1"
+        end = self.speak_after(lambda: self.main.enter("5"), fence, after="Return in the field")
+        self.assertEqual([expected], self.results_between(start, end),
+                         f"Orca said: {READER.utterances()[start:end]}")
+
+    def test_four_quick_toggles_end_in_one_announcement_of_the_last(self):
+        expected = "240, Dual 1 1 1 1 0 0 0 0, Addition 128 plus 64 plus 32 plus 16"
+        start = self.speak_after(lambda: self.program.key("alt+1", "alt+2", "alt+3", "alt+4"),
+                                 expected, after="four quick toggles")
+        self.assertEqual("11110000", self.main.rocker_states())
+        fence = "5, Dual 0 0 0 0 0 1 0 1, Addition 4 plus 1"
+        end = self.speak_after(lambda: self.main.enter("5"), fence, after="Return in the field")
+        self.assertEqual([expected], self.results_between(start, end),
+                         f"Orca said: {READER.utterances()[start:end]}")
+
+    def test_a_text_that_is_no_number_is_named(self):
+        self.speak_after(lambda: self.main.enter("abc"),
+                         "abc ist keine Zahl von 0 bis 255, also 0, Dual 0 0 0 0 0 0 0 0, "
+                         "kein Bit gesetzt", after="abc and Return")
+        self.speak_after(lambda: self.main.enter("$FF"),
+                         "$FF ergibt 255, Dual 1 1 1 1 1 1 1 1, Addition 128 plus 64 plus 32 "
+                         "plus 16 plus 8 plus 4 plus 2 plus 1", after="$FF and Return")
+
+    def open_viewer(self):
+        self.program.click_on(self.main.show_source_button())
+        return bitrava.wait_for("the viewer", lambda: Viewer(self.program), timeout=20)
+
+    def test_copy_and_restore_are_confirmed(self):
+        viewer = self.open_viewer()
+        self.speak_after(lambda: self.program.click_on(viewer.button(COPY_ALL)), "Alles kopiert",
+                         after="the copy button")
+        self.program.click_on(viewer.editor())
+        self.program.type("x")
+        restore = viewer.button("Original-Code wiederherstellen")
+        bitrava.wait_for("the restore button to be enabled",
+                         lambda: self.program.is_enabled(restore))
+        self.speak_after(lambda: self.program.click_on(restore),
+                         "Original-Code wiederhergestellt", after="the restore button")
+
+    def test_each_find_next_speaks_the_line_of_its_match(self):
+        viewer = self.open_viewer()
+        self.program.click_on(viewer.button("Suchen"))
+        dialog = bitrava.wait_for("the find dialog", lambda: FindDialog(self.program))
+        self.program.type("begin")
+        bitrava.wait_for("the find text", lambda: self.program.text(dialog.field()) == "begin")
+        self.speak_after(lambda: self.program.key("Return"), "Zeile 61, begin",
+                         after="the first find-next")
+        self.speak_after(lambda: self.program.key("Return"), "Zeile 100, begin",
+                         after="the second find-next")
 
 
 if __name__ == "__main__":
