@@ -9,7 +9,7 @@
 QImage loadBitmapResource(const QString &name)
 {
     // The composition works on 24-bit pixels; Qt reads a 24-bit bitmap as 32 bits.
-    return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(name.toUpper()))
+    return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(name.toUpper()), "BMP")
         .convertToFormat(QImage::Format_RGB888);
 }
 
