@@ -107,10 +107,6 @@ public:
     // the value stays the same. A change through QWidget::setEnabled ends here too.
     void SetEnabled(bool Value);
 
-    // The cursor the control last chose for itself; crDefault until the pointer first moves
-    // over it.
-    TCursor Cursor() const { return m_Cursor; }
-
     // Whether the point, in the control's own pixels, lies in the half that a press toggles.
     bool HitTest(int X, int Y) const;
 
@@ -151,7 +147,6 @@ private:
     void BuildImages();
     void Repaint();
     QSize fixedBounds() const;
-    void setControlCursor(TCursor cursor);
 
     struct TTrims
     {
@@ -190,7 +185,6 @@ private:
     QImage m_WorkBitmap;
 
     int m_Tag = 0;
-    TCursor m_Cursor = crDefault;
     // The control's own Enabled as SetEnabled last wrote it; a change that differs came
     // through QWidget::setEnabled.
     bool m_Enabled = true;
@@ -198,6 +192,4 @@ private:
     // read, which Loaded composes.
     bool m_Composed = false;
     bool m_ComposeOnLoad = false;
-
-    friend class TRockerLTestAccess;
 };
