@@ -4,13 +4,18 @@
 
 #include "rocker/bitmaps.h"
 
+#include <QImageReader>
+
 #include <algorithm>
 
 QImage loadBitmapResource(const QString &name)
 {
+    // Read as the bitmaps they are: left to find the format itself, Qt would first load every
+    // image plugin, which costs start-up several milliseconds.
+    QImageReader reader(QStringLiteral(":/bitmaps/%1.bmp").arg(name.toUpper()), "bmp");
+    reader.setAutoDetectImageFormat(false);
     // The composition works on 24-bit pixels; Qt reads a 24-bit bitmap as 32 bits.
-    return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(name.toUpper()), "BMP")
-        .convertToFormat(QImage::Format_RGB888);
+    return reader.read().convertToFormat(QImage::Format_RGB888);
 }
 
 QImage transparentPicture(const QImage &bitmap)
