@@ -19,13 +19,11 @@ constexpr QRgb middleBevelColor = 0xffacacac;
 
 void TRockerL::BuildImages()
 {
-    // A control has pictures from its construction on. While a definition is read, its
-    // properties come one after another, each asking for new pictures; only the look they end
-    // in is drawn, so Loaded composes that once.
-    if (isReading() && m_Composed) {
-        m_ComposeOnLoad = true;
+    // While a definition is read, the control is constructed and its properties come one after
+    // another, each asking for new pictures; nothing is drawn before reading has ended, and
+    // then only the look it ended in, which Loaded composes once.
+    if (isReading())
         return;
-    }
     const int w = width();
     const int h = height();
     if (w == 0)
@@ -138,6 +136,4 @@ void TRockerL::BuildImages()
 
     for (const TRckSwitch state : {rckOff, rckOn})
         m_TransparentFaces[state] = transparentPicture(m_FaceImages[state]);
-
-    m_Composed = true;
 }

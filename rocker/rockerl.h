@@ -188,8 +188,4 @@ private:
     // The control's own Enabled as SetEnabled last wrote it; a change that differs came
     // through QWidget::setEnabled.
     bool m_Enabled = true;
-    // Pictures have been composed once; and new ones were asked for while a definition was
-    // read, which Loaded composes.
-    bool m_Composed = false;
-    bool m_ComposeOnLoad = false;
 };

@@ -229,7 +229,7 @@ private slots:
     void afterReadingEveryChangeOfBoundsEndsWithTheTableSize_data();
     void afterReadingEveryChangeOfBoundsEndsWithTheTableSize();
     void readersFinishedOutOfOrderLeaveNoReaderBehind();
-    void widthZeroKeepsPicturesAndHalfFace();
+    void readWithNoWidthEndsWithTheTableSizeAndItsLook();
 
     void pressTogglesOnlyOnTheActiveHalf_data();
     void pressTogglesOnlyOnTheActiveHalf();
@@ -667,7 +667,7 @@ void tst_Rocker::readingTakesStoredPropertiesThenLoaded()
     QVERIFY(!rocker->isReading());
     QCOMPARE(rocker->Switch(), stored);
     QCOMPARE(rocker->geometry(), QRect(8, 16, 26, 58));
-    // The pictures were composed for the stored state while reading.
+    // The picture is that of the stored state.
     const QImage picture = painted(*rocker);
     const QColor led = picture.pixelColor(13, 45);
     QCOMPARE(led.green() > led.red(), stored == R::rckOn);
@@ -832,21 +832,23 @@ void tst_Rocker::readersFinishedOutOfOrderLeaveNoReaderBehind()
     QVERIFY(!after.isReading());
 }
 
-void tst_Rocker::widthZeroKeepsPicturesAndHalfFace()
+void tst_Rocker::readWithNoWidthEndsWithTheTableSizeAndItsLook()
 {
     QWidget form;
-    TDefinitionReader reader;
-    auto *rocker = new TRockerL(&form);
-    const QImage before = painted(*rocker);
-    const QList<int> zone = hitZone(*rocker);
-    rocker->setGeometry(QRect(0, 0, 0, 58));
-    QCOMPARE(rocker->width(), 0);
-    rocker->setColorOff(R::rckRed);
-    rocker->SetEnabled(false);
-    QCOMPARE(hitZone(*rocker), zone);
-    rocker->setGeometry(QRect(0, 0, 26, 58));
-    QCOMPARE(painted(*rocker), before);
-    reader.finish();
+    TRockerL *rocker = nullptr;
+    {
+        TDefinitionReader reader;
+        rocker = new TRockerL(&form);
+        rocker->setGeometry(QRect(0, 0, 0, 58));
+        rocker->setColorOff(R::rckRed);
+        rocker->SetEnabled(false);
+        QCOMPARE(rocker->width(), 0);
+        reader.finish();
+    }
+    QCOMPARE(rocker->size(), QSize(26, 58));
+    QVERIFY(paintsLikeANewOne(*rocker));
+    TRockerL plain;
+    QCOMPARE(hitZone(*rocker), hitZone(plain));
 }
 
 void tst_Rocker::pressTogglesOnlyOnTheActiveHalf_data()
