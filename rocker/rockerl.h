@@ -158,8 +158,8 @@ private:
     static constexpr TTrims sizeTrims[] = {{0, 0}, {7, 12}, {13, 22}};
 
     // The defaults of a new control: vertical, normal size, metal on both faces, off, the LED
-    // shown at the top. LedExtent and HalfFace follow from them once the constructor has
-    // composed the pictures.
+    // shown at the top. LedExtent and HalfFace follow from them once the pictures have been
+    // composed, by the constructor or, for a control read from a definition, by Loaded.
     int m_HalfFace = 0;
     int m_LedExtent = 0;
     int m_WidthTrim = sizeTrims[rckNormal].width;
