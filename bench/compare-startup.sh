@@ -7,13 +7,15 @@
 # Bitrava's start-up against the floors that Qt itself sets, as whole processes run
 # alternately with them: first on the offscreen platform, then on a virtual X display that
 # this script starts and stops, without a window manager and under openbox where it is
-# installed. Prints the medians and their ratios of
+# installed. The floors are two plain windows, one of the converter window's size holding
+# one label and a hidden second one holding the listing in a plain QTextEdit. Prints the
+# medians and their ratios of
 #  - the time until the window is visible (from the moment the process became the program
 #    until its first paint pass has ended): bitrava_startup_probe against
-#    bitrava_floor_window, a window of the same size holding one label;
+#    bitrava_floor_window. Its budget holds under the window manager, where Bitrava runs;
+#    the offscreen and bare X figures are printed without one;
 #  - the resident memory one second after that first paint: bitrava_memory_probe against
-#    bitrava_memory_floor, the same window holding also a hidden second window with the
-#    listing in a plain QTextEdit;
+#    bitrava_memory_floor, on every platform;
 # and, without a budget, the whole run's wall time of the first pair (with the shutdown and
 # the starting of the process by timeout).
 #
@@ -27,7 +29,8 @@ source "$(dirname "$0")/benchsetup.sh"
 
 read_bench_arguments compare-startup 10 "$@"
 
-# At most this many times the floor's time until visible and its memory.
+# At most this many times the floor's time until visible (under a window manager) and its
+# memory (everywhere).
 visible_budget=1.15
 memory_budget=1.10
 
@@ -102,7 +105,13 @@ measure() {
         fi
     done
 
+    # The time until visible has its budget only under a window manager.
+    local visible_budgeted=0
+    if [ -n "$window_manager_pid" ]; then
+        visible_budgeted=1
+    fi
     awk -v label="$label" -v runs="$runs" -v vb="$visible_budget" -v mb="$memory_budget" \
+        -v budgeted="$visible_budgeted" \
         -v pv="$(median "$probe" 1)" -v fv="$(median "$floor" 1)" \
         -v pw="$(median "$probe" 2)" -v fw="$(median "$floor" 2)" \
         -v pm="$(median "$memory_probe" 1)" -v fm="$(median "$memory_floor" 1)" '
@@ -111,12 +120,16 @@ measure() {
             vr = pv / fv; mr = pm / fm; wr = pw / fw
             printf "%s, median of %d runs each\n", label, runs
             printf "  %-26s %9s %9s %8s %s\n", "", "floor", "Bitrava", "ratio", "budget"
-            printf "  %-26s %9.1f %9.1f %7.3fx %.2fx %s\n", "visible, ms", fv / 1000, pv / 1000,
-                   vr, vb, verdict(vr, vb)
+            if (budgeted)
+                printf "  %-26s %9.1f %9.1f %7.3fx %.2fx %s\n", "visible, ms", fv / 1000,
+                       pv / 1000, vr, vb, verdict(vr, vb)
+            else
+                printf "  %-26s %9.1f %9.1f %7.3fx %s\n", "visible, ms", fv / 1000, pv / 1000,
+                       vr, "none here"
             printf "  %-26s %9.1f %9.1f %7.3fx %.2fx %s\n", "resident after 1 s, MiB",
                    fm / 1024, pm / 1024, mr, mb, verdict(mr, mb)
             printf "  %-26s %9.1f %9.1f %7.3fx\n", "whole run, ms", fw / 1000, pw / 1000, wr
-            exit (vr <= vb && mr <= mb) ? 0 : 3
+            exit ((!budgeted || vr <= vb) && mr <= mb) ? 0 : 3
         }' || missed=1
 }
 

@@ -12,12 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 namespace {
 
-// SetEnabled with the value the control already has does nothing but compose both pictures;
-// this look was composed before, so the pictures come from the rockers' shared cache.
+// SetEnabled with the value the control already has does nothing but compose both pictures.
 void BuildImages(benchmark::State &state)
 {
     TRockerL rocker;
@@ -27,29 +24,6 @@ void BuildImages(benchmark::State &state)
         rocker.SetEnabled(true);
 }
 BENCHMARK(BuildImages)->Unit(benchmark::kMicrosecond);
-
-// Compositions of looks not composed lately: each iteration sets the next pair of face
-// colours, walking through all 121 pairs, far more than the cache holds. Items are the
-// compositions.
-void BuildImagesOfNewLooks(benchmark::State &state)
-{
-    constexpr int colours = TRockerL::rckYellow + 1;
-    TRockerL rocker;
-    int pair = 0;
-    std::int64_t compositions = 0;
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark loop names no value
-    for (auto _ : state) {
-        const auto off = TRockerL::TRckColor(pair % colours);
-        const auto on = TRockerL::TRckColor(pair / colours % colours);
-        // A setter composes when the colour changes.
-        compositions += int(off != rocker.ColorOff()) + int(on != rocker.ColorOn());
-        rocker.setColorOff(off);
-        rocker.setColorOn(on);
-        pair = (pair + 1) % (colours * colours);
-    }
-    state.SetItemsProcessed(compositions);
-}
-BENCHMARK(BuildImagesOfNewLooks)->Unit(benchmark::kMicrosecond);
 
 // A toggle of a shown rocker: both pictures composed, the repaint, and OnChange.
 void ToggleThroughTheSetter(benchmark::State &state)

@@ -4,59 +4,18 @@
 
 #include "rocker/bitmaps.h"
 
-#include <QResource>
-#include <QStringBuilder>
-#include <QtEndian>
+#include <QImageReader>
 
 #include <algorithm>
-#include <cstdlib>
-
-QImage read24BitBitmap(const QByteArray &data)
-{
-    constexpr qsizetype headersSize = 14 + 40;
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    if (data.size() < headersSize || bytes[0] != 'B' || bytes[1] != 'M')
-        return QImage();
-    const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes + 10);
-    const quint32 infoSize = qFromLittleEndian<quint32>(bytes + 14);
-    const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
-    const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
-    const quint16 bitCount = qFromLittleEndian<quint16>(bytes + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(bytes + 30);
-    constexpr qint32 largest = 1 << 14;
-    if (infoSize < 40 || bitCount != 24 || compression != 0 || width <= 0 || width > largest ||
-        height == 0 || height > largest || height < -largest)
-        return QImage();
-    const int rows = std::abs(height);
-    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    if (pixelsAt < headersSize || pixelsAt > quint32(data.size()) ||
-        data.size() - qsizetype(pixelsAt) < stride * rows)
-        return QImage();
-    QImage image(width, rows, QImage::Format_RGB888);
-    for (int y = 0; y < rows; ++y) {
-        // Rows are stored bottom-up unless the height is negative, pixels as blue, green, red.
-        const uchar *from = bytes + pixelsAt + stride * (height > 0 ? rows - 1 - y : y);
-        uchar *to = image.scanLine(y);
-        for (int x = 0; x < width; ++x, from += 3, to += 3) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
-        }
-    }
-    return image;
-}
 
 QImage loadBitmapResource(const QString &name)
 {
-    // One allocation for the whole path: every composition asks for eight bitmaps.
-    const QString path = QStringLiteral(":/bitmaps/") % name.toUpper() % QStringLiteral(".bmp");
-    const QResource resource(path);
-    if (!resource.isValid())
-        return QImage();
-    QImage bitmap = read24BitBitmap(resource.uncompressedData());
-    if (!bitmap.isNull())
-        return bitmap;
-    return QImage(path).convertToFormat(QImage::Format_RGB888);
+    // Read as the bitmaps they are: left to find the format itself, Qt would first load every
+    // image plugin, which costs start-up several milliseconds.
+    QImageReader reader(QStringLiteral(":/bitmaps/%1.bmp").arg(name.toUpper()), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    // The composition works on 24-bit pixels; Qt reads a 24-bit bitmap as 32 bits.
+    return reader.read().convertToFormat(QImage::Format_RGB888);
 }
 
 QImage transparentPicture(const QImage &bitmap)

@@ -7,11 +7,6 @@
 #include <QImage>
 #include <QString>
 
-// Reads an uncompressed 24-bit Windows bitmap from its bytes as a 24-bit image; a null image
-// for any other kind. A rocker loads eight bitmaps at every composition, and for bitmaps this
-// small Qt's general image reader costs several times what the composition itself does.
-QImage read24BitBitmap(const QByteArray &data);
-
 // Loads a bitmap from the program's resources as a 24-bit image. Names are built in lower case
 // and stored in upper case ("waql" is :/bitmaps/WAQL.bmp); a name that is not among the
 // resources gives a null image.

@@ -72,14 +72,16 @@ void boxScaleInto(const QImage &source, QImage &target, const QRect &rect)
     const QRect visible = rect.intersected(target.rect());
     const TCovers down = coversAlong(source.height(), rect.height());
     const TCovers across = coversAlong(source.width(), rect.width());
-    const std::int64_t whole = std::int64_t(source.width()) * source.height();
+    // A pixel's sum is at most 255 times the source's area: exact in 32 bits for every source
+    // of up to 16 million pixels, and the faces have 1215.
+    const auto whole = std::uint32_t(source.width()) * std::uint32_t(source.height());
     const std::size_t rowBytes = 3 * std::size_t(source.width());
-    std::vector<std::int64_t> rowSums(rowBytes);
+    std::vector<std::uint32_t> rowSums(rowBytes);
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const auto ty = static_cast<std::size_t>(y - rect.top());
         std::fill(rowSums.begin(), rowSums.end(), 0);
         for (int j = 0; j < down.count[ty]; ++j) {
-            const std::int64_t share = down.shares[down.offset[ty] + std::size_t(j)];
+            const auto share = std::uint32_t(down.shares[down.offset[ty] + std::size_t(j)]);
             const uchar *from = source.constScanLine(down.first[ty] + j);
             for (std::size_t k = 0; k < rowBytes; ++k)
                 rowSums[k] += from[k] * share;
@@ -87,12 +89,14 @@ void boxScaleInto(const QImage &source, QImage &target, const QRect &rect)
         uchar *pixel = target.scanLine(y) + 3 * std::ptrdiff_t(visible.left());
         for (int x = visible.left(); x <= visible.right(); ++x, pixel += 3) {
             const auto tx = static_cast<std::size_t>(x - rect.left());
-            std::int64_t sums[3] = {0, 0, 0};
+            std::uint32_t sums[3] = {0, 0, 0};
             for (int i = 0; i < across.count[tx]; ++i) {
-                const std::int64_t share = across.shares[across.offset[tx] + std::size_t(i)];
-                const std::size_t column = 3 * std::size_t(across.first[tx] + i);
-                for (std::size_t channel = 0; channel < 3; ++channel)
-                    sums[channel] += rowSums[column + channel] * share;
+                const auto share = std::uint32_t(across.shares[across.offset[tx] + std::size_t(i)]);
+                const std::uint32_t *column =
+                    rowSums.data() + 3 * std::size_t(across.first[tx] + i);
+                sums[0] += column[0] * share;
+                sums[1] += column[1] * share;
+                sums[2] += column[2] * share;
             }
             for (std::size_t channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<uchar>((sums[channel] + whole / 2) / whole);

@@ -8,10 +8,6 @@
 #include "rocker/canvas.h"
 #include "rocker/imageoperations.h"
 
-#include <array>
-#include <tuple>
-#include <vector>
-
 namespace {
 
 constexpr QRgb clBlack = 0xff000000;
@@ -19,83 +15,15 @@ constexpr QRgb ledSectionColor = 0xff525252;
 constexpr QRgb outerBevelColor = 0xff4c4c4c;
 constexpr QRgb middleBevelColor = 0xffacacac;
 
-// Everything a composition reads. The pictures cover every pixel of the control, so
-// they follow from these alone.
-struct Look
-{
-    int width;
-    int height;
-    int ledExtent;
-    TRockerL::TRckKind kind;
-    TRockerL::TRckSize size;
-    bool led;
-    bool ledLeftTop;
-    bool enabled;
-    TRockerL::TRckSwitch state;
-    QString offFace;
-    QString onFace;
-
-    auto tied() const
-    {
-        return std::tie(width, height, ledExtent, kind, size, led, ledLeftTop, enabled, state,
-                        offFace, onFace);
-    }
-    bool operator==(const Look &other) const { return tied() == other.tied(); }
-};
-
-struct Composition
-{
-    Look look;
-    std::array<QImage, 2> faces;
-    std::array<QImage, 2> transparentFaces;
-    std::array<QImage, 2> leds;
-    QImage work;
-    int halfFace;
-};
-
-// The looks composed last, shared by all rockers: a window's rockers look alike, and a
-// toggle goes back and forth between two looks.
-class CompositionCache
-{
-public:
-    const Composition *find(const Look &look) const
-    {
-        for (const Composition &composition : m_compositions) {
-            if (composition.look == look)
-                return &composition;
-        }
-        return nullptr;
-    }
-
-    void add(Composition composition)
-    {
-        if (m_compositions.size() == capacity)
-            m_compositions.erase(m_compositions.begin());
-        m_compositions.push_back(std::move(composition));
-    }
-
-private:
-    static constexpr std::size_t capacity = 16;
-    std::vector<Composition> m_compositions;
-};
-
-CompositionCache &compositionCache()
-{
-    static CompositionCache cache;
-    return cache;
-}
-
 } // namespace
 
 void TRockerL::BuildImages()
 {
-    // A control has pictures from its construction on. While a definition is read, its
-    // properties come one after another, each asking for new pictures; only the look they end
-    // in is drawn, so Loaded composes that once.
-    if (isReading() && m_Composed) {
-        m_ComposeOnLoad = true;
+    // While a definition is read, the control is constructed and its properties come one after
+    // another, each asking for new pictures; nothing is drawn before reading has ended, and
+    // then only the look it ended in, which Loaded composes once.
+    if (isReading())
         return;
-    }
     const int w = width();
     const int h = height();
     if (w == 0)
@@ -107,20 +35,6 @@ void TRockerL::BuildImages()
     // The control's own Enabled, not the one it inherits from a disabled parent.
     const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
 
-    const Look look{w,       h,        ledExtent,     m_Kind,      m_Size, m_LED, m_LEDLeftTop,
-                    enabled, m_Switch, m_OffFaceName, m_OnFaceName};
-    if (const Composition *done = compositionCache().find(look)) {
-        m_FaceImages[rckOff] = done->faces[rckOff];
-        m_FaceImages[rckOn] = done->faces[rckOn];
-        m_TransparentFaces[rckOff] = done->transparentFaces[rckOff];
-        m_TransparentFaces[rckOn] = done->transparentFaces[rckOn];
-        m_LedImages[rckOff] = done->leds[rckOff];
-        m_LedImages[rckOn] = done->leds[rckOn];
-        m_WorkBitmap = done->work;
-        m_HalfFace = done->halfFace;
-        m_Composed = true;
-        return;
-    }
     const QString offLetter = enabled ? QStringLiteral("r") : QStringLiteral("e");
     const QString onLetter = enabled ? QStringLiteral("g") : QStringLiteral("e");
     const QString suffix = m_Size == rckLarge    ? QStringLiteral("gl")
@@ -222,12 +136,4 @@ void TRockerL::BuildImages()
 
     for (const TRckSwitch state : {rckOff, rckOn})
         m_TransparentFaces[state] = transparentPicture(m_FaceImages[state]);
-
-    compositionCache().add({look,
-                            {m_FaceImages[rckOff], m_FaceImages[rckOn]},
-                            {m_TransparentFaces[rckOff], m_TransparentFaces[rckOn]},
-                            {m_LedImages[rckOff], m_LedImages[rckOn]},
-                            m_WorkBitmap,
-                            m_HalfFace});
-    m_Composed = true;
 }

@@ -194,17 +194,11 @@ void TRockerL::Changed()
 
 void TRockerL::Loaded()
 {
-    // While the definition was read, its bounds stood as stored. Qt tells a hidden widget
-    // nothing when its bounds change, so the first change after reading cannot be caught on a
-    // window not yet shown: the table's size is therefore fixed as soon as reading ends, and
-    // pictures composed for other stored bounds are composed again for it. The pictures asked
-    // for while reading are composed now.
-    if (size() == fixedBounds() && !m_ComposeOnLoad) {
-        UpdateBounds();
-    } else {
-        m_ComposeOnLoad = false;
-        Rebuild();
-    }
+    // While the definition was read, its bounds stood as stored and no pictures were composed.
+    // Qt tells a hidden widget nothing when its bounds change, so the first change after
+    // reading cannot be caught on a window not yet shown: the table's size is therefore fixed
+    // as soon as reading ends, and the pictures are composed for it.
+    Rebuild();
     if (m_EventOnLoad)
         Changed();
 }

@@ -107,10 +107,6 @@ public:
     // the value stays the same. A change through QWidget::setEnabled ends here too.
     void SetEnabled(bool Value);
 
-    // The cursor the control last chose for itself; crDefault until the pointer first moves
-    // over it.
-    TCursor Cursor() const { return m_Cursor; }
-
     // Whether the point, in the control's own pixels, lies in the half that a press toggles.
     bool HitTest(int X, int Y) const;
 
@@ -151,7 +147,6 @@ private:
     void BuildImages();
     void Repaint();
     QSize fixedBounds() const;
-    void setControlCursor(TCursor cursor);
 
     struct TTrims
     {
@@ -163,8 +158,8 @@ private:
     static constexpr TTrims sizeTrims[] = {{0, 0}, {7, 12}, {13, 22}};
 
     // The defaults of a new control: vertical, normal size, metal on both faces, off, the LED
-    // shown at the top. LedExtent and HalfFace follow from them once the constructor has
-    // composed the pictures.
+    // shown at the top. LedExtent and HalfFace follow from them once the pictures have been
+    // composed, by the constructor or, for a control read from a definition, by Loaded.
     int m_HalfFace = 0;
     int m_LedExtent = 0;
     int m_WidthTrim = sizeTrims[rckNormal].width;
@@ -190,14 +185,7 @@ private:
     QImage m_WorkBitmap;
 
     int m_Tag = 0;
-    TCursor m_Cursor = crDefault;
     // The control's own Enabled as SetEnabled last wrote it; a change that differs came
     // through QWidget::setEnabled.
     bool m_Enabled = true;
-    // Pictures have been composed once; and new ones were asked for while a definition was
-    // read, which Loaded composes.
-    bool m_Composed = false;
-    bool m_ComposeOnLoad = false;
-
-    friend class TRockerLTestAccess;
 };

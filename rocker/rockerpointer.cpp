@@ -74,11 +74,5 @@ void TRockerL::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 void TRockerL::UpdateCursor(int X, int Y)
 {
     releaseMouseCapture(this);
-    setControlCursor(HitTest(X, Y) ? m_CursorSwitch : m_CursorNormal);
-}
-
-void TRockerL::setControlCursor(TCursor cursor)
-{
-    m_Cursor = cursor;
-    applyCursor(this, cursor);
+    applyCursor(this, HitTest(X, Y) ? m_CursorSwitch : m_CursorNormal);
 }

@@ -6,6 +6,9 @@
 
 #include "rocker/rockerl.h"
 
+#include <QImage>
+#include <QRegion>
+
 // The four properties that decide a rocker's geometry.
 struct Shape
 {
@@ -21,4 +24,22 @@ inline void shape(TRockerL &rocker, const Shape &s)
     rocker.setKind(s.kind);
     rocker.setLED(s.led);
     rocker.setLEDLeftTop(s.ledLeftTop);
+}
+
+// What the rocker paints, laid over white as 24-bit pixels: the picture of its state, its four
+// corners, where the background shows through, white.
+inline QImage painted(TRockerL &rocker)
+{
+    QImage shown(rocker.size(), QImage::Format_RGB888);
+    shown.fill(Qt::white);
+    // Without the window's background, which a rocker that has no parent would get.
+    rocker.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    return shown;
+}
+
+// Switches the rocker to `state` and gives what it paints then.
+inline QImage paintedIn(TRockerL &rocker, TRockerL::TRckSwitch state)
+{
+    rocker.setSwitch(state);
+    return painted(rocker);
 }

@@ -5,7 +5,6 @@
 #include "platform/forms/definitionreader.h"
 #include "platform/forms/scaleby.h"
 #include "rocker/rockerl.h"
-#include "rocker/rockertestaccess.h"
 #include "rockershape.h"
 
 #include <QAccessible>
@@ -16,9 +15,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -134,41 +130,8 @@ private:
 
 using Change = std::function<void(TRockerL &)>;
 
-// Paints both pictures of the rocker over with one colour, so that a test sees whether a
-// setter composed them again.
-const QColor spoiled(0xff, 0x00, 0xff);
-
-void spoilPictures(TRockerL &rocker)
-{
-    for (const R::TRckSwitch state : {R::rckOff, R::rckOn})
-        TRockerLTestAccess::faceImageToSpoil(rocker, state).fill(spoiled);
-}
-
-// Whether both pictures are still the ones spoilPictures() left.
-bool picturesSpoiled(const TRockerL &rocker)
-{
-    const R::TRckSwitch states[] = {R::rckOff, R::rckOn};
-    return std::all_of(std::begin(states), std::end(states), [&](R::TRckSwitch state) {
-        const QImage &picture = TRockerLTestAccess::faceImage(rocker, state);
-        return picture.pixelColor(picture.width() / 2, picture.height() / 2) == spoiled;
-    });
-}
-
-// A picture with its four corner pixels, which let the background show, made black.
-QImage withoutCorners(const QImage &picture)
-{
-    QImage image = picture.convertToFormat(QImage::Format_RGB888);
-    const int right = image.width() - 1;
-    const int bottom = image.height() - 1;
-    for (const QPoint corner :
-         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
-        image.setPixel(corner, qRgb(0, 0, 0));
-    return image;
-}
-
-// Whether both pictures are what a new control composes for the same look and state, and the
-// rocker paints the one of its state.
-bool picturesComposedFor(TRockerL &rocker)
+// Whether the rocker paints what a new control of the same look and state paints.
+bool paintsLikeANewOne(TRockerL &rocker)
 {
     TRockerL fresh;
     fresh.setSize(rocker.Size());
@@ -179,12 +142,39 @@ bool picturesComposedFor(TRockerL &rocker)
     fresh.setColorOn(rocker.ColorOn());
     fresh.setSwitch(rocker.Switch());
     fresh.SetEnabled(!rocker.testAttribute(Qt::WA_ForceDisabled));
-    return TRockerLTestAccess::faceImage(rocker, R::rckOff) ==
-               TRockerLTestAccess::faceImage(fresh, R::rckOff) &&
-           TRockerLTestAccess::faceImage(rocker, R::rckOn) ==
-               TRockerLTestAccess::faceImage(fresh, R::rckOn) &&
-           withoutCorners(rocker.grab().toImage()) ==
-               withoutCorners(TRockerLTestAccess::faceImage(fresh, fresh.Switch()));
+    return painted(rocker) == painted(fresh);
+}
+
+// The points along the middle of the rocker where a press toggles it in its current state.
+QList<int> hitZone(const TRockerL &rocker)
+{
+    const bool vertical = rocker.Kind() == R::rckVertical;
+    QList<int> zone;
+    for (int a = -1; a <= (vertical ? rocker.height() : rocker.width()); ++a) {
+        if (vertical ? rocker.HitTest(rocker.width() / 2, a)
+                     : rocker.HitTest(a, rocker.height() / 2))
+            zone.append(a);
+    }
+    return zone;
+}
+
+// The cursor shown over the widget, by its shape; "parent's" while it has none of its own.
+QString cursorShown(const QWidget &widget)
+{
+    if (!widget.testAttribute(Qt::WA_SetCursor))
+        return QStringLiteral("parent's");
+    switch (widget.cursor().shape()) {
+    case Qt::ArrowCursor:
+        return QStringLiteral("arrow");
+    case Qt::PointingHandCursor:
+        return QStringLiteral("hand");
+    case Qt::CrossCursor:
+        return QStringLiteral("cross");
+    case Qt::IBeamCursor:
+        return QStringLiteral("I-beam");
+    default:
+        return QString::number(widget.cursor().shape());
+    }
 }
 
 // Gives both rockers the main window's shape and logs, by name, every move and release that
@@ -228,11 +218,9 @@ private slots:
     void newPictureIsOnScreenBeforeOnChangeAndToggled();
     void alwaysRespondCopiesAndRestoresCursorNormal();
     void cursorSettersOnlyStore();
-    void settersComposeOnlyOnChange_data();
-    void settersComposeOnlyOnChange();
-    void lookSettersRepaintAtOnce_data();
-    void lookSettersRepaintAtOnce();
-    void setEnabledComposesEvenForTheSameValue();
+    void settersRepaintOnlyAChangeAndPaintTheirLook_data();
+    void settersRepaintOnlyAChangeAndPaintTheirLook();
+    void setEnabledRepaintsOnlyAChangeAndKeepsItsOwnLook();
     void readingTakesStoredPropertiesThenLoaded_data();
     void readingTakesStoredPropertiesThenLoaded();
     void readingDrawsTheLookItEndsIn_data();
@@ -241,7 +229,7 @@ private slots:
     void afterReadingEveryChangeOfBoundsEndsWithTheTableSize_data();
     void afterReadingEveryChangeOfBoundsEndsWithTheTableSize();
     void readersFinishedOutOfOrderLeaveNoReaderBehind();
-    void widthZeroKeepsPicturesAndHalfFace();
+    void readWithNoWidthEndsWithTheTableSizeAndItsLook();
 
     void pressTogglesOnlyOnTheActiveHalf_data();
     void pressTogglesOnlyOnTheActiveHalf();
@@ -282,11 +270,10 @@ void tst_Rocker::newControlIsNormalVerticalMetalOffWithLedAtTop()
     QVERIFY(!rocker.AlwaysRespond());
     QVERIFY(!rocker.EventOnLoad());
     QVERIFY(!rocker.OnChange);
-    QCOMPARE(rocker.Cursor(), crDefault);
-    QCOMPARE(TRockerLTestAccess::halfFace(rocker), 19);
+    QCOMPARE(cursorShown(rocker), "parent's");
     QVERIFY(!rocker.isReading());
-    QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).size(), QSize(26, 58));
-    QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOn).size(), QSize(26, 58));
+    // Half the face from where it begins below the LED: the off half starts after row 38.
+    QCOMPARE(hitZone(rocker).first(), 39);
 }
 
 void tst_Rocker::geometryFollowsSizeKindAndLed_data()
@@ -331,9 +318,6 @@ void tst_Rocker::geometryFollowsSizeKindAndLed()
         TRockerL rocker;
         shape(rocker, {size, kind, led, ledLeftTop});
         QCOMPARE(rocker.size(), expected);
-        QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).size(), expected);
-        QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOn).size(), expected);
-        QCOMPARE(TRockerLTestAccess::faceImage(rocker, R::rckOff).format(), QImage::Format_RGB888);
         // The halves a press toggles have their length by size wherever the LED is, and a
         // point of one is never a point of the other.
         const bool vertical = kind == R::rckVertical;
@@ -396,7 +380,7 @@ void tst_Rocker::otherSizesEndWithTheTableSize()
             break;
         }
         QCOMPARE(rocker->size(), QSize(58, 26));
-        QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff).size(), QSize(58, 26));
+        QVERIFY(paintsLikeANewOne(*rocker));
     }
 }
 
@@ -495,97 +479,98 @@ void tst_Rocker::alwaysRespondCopiesAndRestoresCursorNormal()
 
 void tst_Rocker::cursorSettersOnlyStore()
 {
-    TRockerL rocker;
-    spoilPictures(rocker);
-    rocker.setCursorNormal(crCross);
-    rocker.setCursorSwitch(crHelp);
-    rocker.setCursorSwitch(crHelp);
-    QCOMPARE(rocker.CursorNormal(), crCross);
-    QCOMPARE(rocker.CursorSwitch(), crHelp);
-    QCOMPARE(rocker.Cursor(), crDefault);
-    QVERIFY(picturesSpoiled(rocker));
+    QWidget form;
+    form.resize(80, 80);
+    auto *rocker = new TRockerL(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    const QImage before = painted(*rocker);
+    EventLog events(rocker);
+    rocker->setCursorNormal(crCross);
+    rocker->setCursorSwitch(crHelp);
+    rocker->setCursorSwitch(crHelp);
+    QCoreApplication::processEvents();
+    QCOMPARE(events.paints, 0);
+    QCOMPARE(rocker->CursorNormal(), crCross);
+    QCOMPARE(rocker->CursorSwitch(), crHelp);
+    QCOMPARE(cursorShown(*rocker), "parent's");
+    QCOMPARE(painted(*rocker), before);
 }
 
-void tst_Rocker::settersComposeOnlyOnChange_data()
+void tst_Rocker::settersRepaintOnlyAChangeAndPaintTheirLook_data()
 {
-    QTest::addColumn<Change>("change");
-    QTest::addColumn<bool>("composes");
-    QTest::newRow("ColorOn same") << Change([](TRockerL &r) { r.setColorOn(R::rckMetal); })
-                                  << false;
-    QTest::newRow("ColorOn other") << Change([](TRockerL &r) { r.setColorOn(R::rckRed); }) << true;
-    QTest::newRow("ColorOff same")
-        << Change([](TRockerL &r) { r.setColorOff(R::rckMetal); }) << false;
-    QTest::newRow("ColorOff other")
-        << Change([](TRockerL &r) { r.setColorOff(R::rckAqua); }) << true;
-    QTest::newRow("Switch same") << Change([](TRockerL &r) { r.setSwitch(R::rckOff); }) << false;
-    QTest::newRow("Switch other") << Change([](TRockerL &r) { r.setSwitch(R::rckOn); }) << true;
-    QTest::newRow("Kind same") << Change([](TRockerL &r) { r.setKind(R::rckVertical); }) << false;
-    QTest::newRow("Kind other") << Change([](TRockerL &r) { r.setKind(R::rckHorizontal); }) << true;
-    QTest::newRow("Size same") << Change([](TRockerL &r) { r.setSize(R::rckNormal); }) << false;
-    QTest::newRow("Size other") << Change([](TRockerL &r) { r.setSize(R::rckSmall); }) << true;
-    QTest::newRow("LED same") << Change([](TRockerL &r) { r.setLED(true); }) << false;
-    QTest::newRow("LED other") << Change([](TRockerL &r) { r.setLED(false); }) << true;
-    QTest::newRow("LEDLeftTop same") << Change([](TRockerL &r) { r.setLEDLeftTop(true); }) << false;
-    QTest::newRow("LEDLeftTop other")
-        << Change([](TRockerL &r) { r.setLEDLeftTop(false); }) << true;
-    QTest::newRow("AlwaysRespond")
-        << Change([](TRockerL &r) { r.setAlwaysRespond(true); }) << false;
-    QTest::newRow("moved") << Change([](TRockerL &r) { r.move(40, 40); }) << false;
-    QTest::newRow("Enabled same") << Change([](TRockerL &r) { r.SetEnabled(true); }) << true;
-    QTest::newRow("Enabled other") << Change([](TRockerL &r) { r.SetEnabled(false); }) << true;
-    QTest::newRow("setEnabled through QWidget")
-        << Change([](TRockerL &r) { static_cast<QWidget &>(r).setEnabled(false); }) << true;
-    // What uic writes for a rocker that its definition disables.
-    QTest::newRow("setEnabled as uic calls it")
-        << Change([](TRockerL &r) { r.setEnabled(false); }) << true;
-}
-
-void tst_Rocker::settersComposeOnlyOnChange()
-{
-    QFETCH(Change, change);
-    QFETCH(bool, composes);
-    TRockerL rocker;
-    spoilPictures(rocker);
-    change(rocker);
-    if (composes)
-        QVERIFY(picturesComposedFor(rocker));
-    else
-        QVERIFY(picturesSpoiled(rocker));
-}
-
-void tst_Rocker::lookSettersRepaintAtOnce_data()
-{
+    // Each change in the state whose picture it alters.
+    QTest::addColumn<R::TRckSwitch>("state");
     QTest::addColumn<Change>("change");
     QTest::addColumn<int>("paints");
-    QTest::newRow("ColorOn") << Change([](TRockerL &r) { r.setColorOn(R::rckRed); }) << 1;
-    QTest::newRow("ColorOff") << Change([](TRockerL &r) { r.setColorOff(R::rckAqua); }) << 1;
-    QTest::newRow("Kind") << Change([](TRockerL &r) { r.setKind(R::rckHorizontal); }) << 1;
-    QTest::newRow("LED") << Change([](TRockerL &r) { r.setLED(false); }) << 1;
-    QTest::newRow("LEDLeftTop") << Change([](TRockerL &r) { r.setLEDLeftTop(false); }) << 1;
-    QTest::newRow("Size") << Change([](TRockerL &r) { r.setSize(R::rckLarge); }) << 1;
-    QTest::newRow("ColorOn same") << Change([](TRockerL &r) { r.setColorOn(R::rckMetal); }) << 0;
-    QTest::newRow("Kind same") << Change([](TRockerL &r) { r.setKind(R::rckVertical); }) << 0;
-    QTest::newRow("Size same") << Change([](TRockerL &r) { r.setSize(R::rckNormal); }) << 0;
+    QTest::newRow("ColorOn same") << R::rckOn
+                                  << Change([](TRockerL &r) { r.setColorOn(R::rckMetal); }) << 0;
+    QTest::newRow("ColorOn other")
+        << R::rckOn << Change([](TRockerL &r) { r.setColorOn(R::rckRed); }) << 1;
+    QTest::newRow("ColorOff same")
+        << R::rckOff << Change([](TRockerL &r) { r.setColorOff(R::rckMetal); }) << 0;
+    QTest::newRow("ColorOff other")
+        << R::rckOff << Change([](TRockerL &r) { r.setColorOff(R::rckAqua); }) << 1;
+    QTest::newRow("Switch same") << R::rckOff << Change([](TRockerL &r) { r.setSwitch(R::rckOff); })
+                                 << 0;
+    QTest::newRow("Switch other") << R::rckOff << Change([](TRockerL &r) { r.setSwitch(R::rckOn); })
+                                  << 1;
+    QTest::newRow("Kind same") << R::rckOff
+                               << Change([](TRockerL &r) { r.setKind(R::rckVertical); }) << 0;
+    QTest::newRow("Kind other") << R::rckOff
+                                << Change([](TRockerL &r) { r.setKind(R::rckHorizontal); }) << 1;
+    QTest::newRow("Size same") << R::rckOff << Change([](TRockerL &r) { r.setSize(R::rckNormal); })
+                               << 0;
+    QTest::newRow("Size smaller") << R::rckOff
+                                  << Change([](TRockerL &r) { r.setSize(R::rckSmall); }) << 1;
+    QTest::newRow("Size larger") << R::rckOff << Change([](TRockerL &r) { r.setSize(R::rckLarge); })
+                                 << 1;
+    QTest::newRow("LED same") << R::rckOff << Change([](TRockerL &r) { r.setLED(true); }) << 0;
+    QTest::newRow("LED other") << R::rckOff << Change([](TRockerL &r) { r.setLED(false); }) << 1;
+    QTest::newRow("LEDLeftTop same")
+        << R::rckOff << Change([](TRockerL &r) { r.setLEDLeftTop(true); }) << 0;
+    QTest::newRow("LEDLeftTop other")
+        << R::rckOff << Change([](TRockerL &r) { r.setLEDLeftTop(false); }) << 1;
+    QTest::newRow("AlwaysRespond")
+        << R::rckOff << Change([](TRockerL &r) { r.setAlwaysRespond(true); }) << 0;
+    QTest::newRow("moved") << R::rckOff << Change([](TRockerL &r) { r.move(40, 40); }) << 0;
+    // A change of Enabled is repainted later, from the event loop.
+    QTest::newRow("Enabled same") << R::rckOff << Change([](TRockerL &r) { r.SetEnabled(true); })
+                                  << 0;
+    QTest::newRow("Enabled other")
+        << R::rckOff << Change([](TRockerL &r) { r.SetEnabled(false); }) << 0;
+    QTest::newRow("setEnabled through QWidget")
+        << R::rckOff << Change([](TRockerL &r) { static_cast<QWidget &>(r).setEnabled(false); })
+        << 0;
+    // What uic writes for a rocker that its definition disables.
+    QTest::newRow("setEnabled as uic calls it")
+        << R::rckOff << Change([](TRockerL &r) { r.setEnabled(false); }) << 0;
 }
 
-void tst_Rocker::lookSettersRepaintAtOnce()
+void tst_Rocker::settersRepaintOnlyAChangeAndPaintTheirLook()
 {
+    QFETCH(R::TRckSwitch, state);
     QFETCH(Change, change);
     QFETCH(int, paints);
     QWidget form;
     form.resize(100, 100);
     auto *rocker = new TRockerL(&form);
     rocker->move(10, 10);
+    rocker->setSwitch(state);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    EventLog events(rocker);
-    // No events are processed in between: only a repaint paints before the setter returns.
-    change(*rocker);
-    QCOMPARE(events.paints, paints);
+    {
+        EventLog events(rocker);
+        // No events are processed in between: only a repaint paints before the setter returns.
+        change(*rocker);
+        QCOMPARE(events.paints, paints);
+    }
+    QVERIFY(paintsLikeANewOne(*rocker));
 }
 
-void tst_Rocker::setEnabledComposesEvenForTheSameValue()
+void tst_Rocker::setEnabledRepaintsOnlyAChangeAndKeepsItsOwnLook()
 {
     QWidget form;
     form.resize(80, 80);
@@ -593,7 +578,6 @@ void tst_Rocker::setEnabledComposesEvenForTheSameValue()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    spoilPictures(*rocker);
     {
         // The same value repaints nothing, not even later.
         EventLog events(rocker);
@@ -602,7 +586,7 @@ void tst_Rocker::setEnabledComposesEvenForTheSameValue()
         QCoreApplication::processEvents();
         QCOMPARE(events.paints, 0);
     }
-    QVERIFY(picturesComposedFor(*rocker));
+    QVERIFY(paintsLikeANewOne(*rocker));
     {
         // A change is repainted from the event loop.
         EventLog events(rocker);
@@ -611,31 +595,27 @@ void tst_Rocker::setEnabledComposesEvenForTheSameValue()
         QTRY_COMPARE(events.paints, 1);
     }
     QVERIFY(!rocker->isEnabled());
-    QVERIFY(picturesComposedFor(*rocker));
-    const QImage greyFace = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
+    QVERIFY(paintsLikeANewOne(*rocker));
+    const QImage greyFace = painted(*rocker);
 
     // A disabled parent leaves the control's own look alone.
     rocker->SetEnabled(true);
-    const QImage colourFace = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
+    const QImage colourFace = painted(*rocker);
     QVERIFY(colourFace != greyFace);
     form.setEnabled(false);
     QVERIFY(!rocker->isEnabled());
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), colourFace);
+    QCOMPARE(painted(*rocker), colourFace);
     form.setEnabled(true);
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), colourFace);
+    QCOMPARE(painted(*rocker), colourFace);
     // Nor does enabling or disabling the parent of a control that is disabled itself.
     rocker->SetEnabled(false);
     form.setEnabled(false);
     form.setEnabled(true);
     QVERIFY(!rocker->isEnabled());
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), greyFace);
-    // Enabled again through a QWidget pointer, the control takes on its colours once more,
-    // and SetEnabled with that value afterwards still composes.
+    QCOMPARE(painted(*rocker), greyFace);
+    // Enabled again through a QWidget pointer, the control takes on its colours once more.
     static_cast<QWidget *>(rocker)->setEnabled(true);
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), colourFace);
-    spoilPictures(*rocker);
-    rocker->SetEnabled(true);
-    QVERIFY(picturesComposedFor(*rocker));
+    QCOMPARE(painted(*rocker), colourFace);
 }
 
 void tst_Rocker::readingTakesStoredPropertiesThenLoaded_data()
@@ -687,8 +667,8 @@ void tst_Rocker::readingTakesStoredPropertiesThenLoaded()
     QVERIFY(!rocker->isReading());
     QCOMPARE(rocker->Switch(), stored);
     QCOMPARE(rocker->geometry(), QRect(8, 16, 26, 58));
-    // The pictures were composed for the stored state while reading.
-    const QImage &picture = TRockerLTestAccess::faceImage(*rocker, stored);
+    // The picture is that of the stored state.
+    const QImage picture = painted(*rocker);
     const QColor led = picture.pixelColor(13, 45);
     QCOMPARE(led.green() > led.red(), stored == R::rckOn);
     // From now on the fixed size holds, on a hidden form too.
@@ -738,11 +718,9 @@ void tst_Rocker::readingDrawsTheLookItEndsIn()
         reader.finish();
     }
     QCOMPARE(rocker->size(), plain.size());
-    for (const R::TRckSwitch state : {R::rckOff, R::rckOn})
-        QCOMPARE(TRockerLTestAccess::faceImage(*rocker, state),
-                 TRockerLTestAccess::faceImage(plain, state));
-    QCOMPARE(TRockerLTestAccess::halfFace(*rocker), TRockerLTestAccess::halfFace(plain));
-    QVERIFY(picturesComposedFor(*rocker));
+    QCOMPARE(painted(*rocker), painted(plain));
+    QCOMPARE(hitZone(*rocker), hitZone(plain));
+    QVERIFY(paintsLikeANewOne(*rocker));
 }
 
 void tst_Rocker::readingTakesStoredBoundsAsTheyStand()
@@ -820,10 +798,7 @@ void tst_Rocker::afterReadingEveryChangeOfBoundsEndsWithTheTableSize()
     // The pictures fit the table's size, as those of a control that was never read do.
     TRockerL plain;
     plain.setSwitch(R::rckOn);
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOn),
-             TRockerLTestAccess::faceImage(plain, R::rckOn));
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff),
-             TRockerLTestAccess::faceImage(plain, R::rckOff));
+    QCOMPARE(painted(*rocker), painted(plain));
 }
 
 void tst_Rocker::readersFinishedOutOfOrderLeaveNoReaderBehind()
@@ -857,21 +832,23 @@ void tst_Rocker::readersFinishedOutOfOrderLeaveNoReaderBehind()
     QVERIFY(!after.isReading());
 }
 
-void tst_Rocker::widthZeroKeepsPicturesAndHalfFace()
+void tst_Rocker::readWithNoWidthEndsWithTheTableSizeAndItsLook()
 {
     QWidget form;
-    TDefinitionReader reader;
-    auto *rocker = new TRockerL(&form);
-    const QImage off = TRockerLTestAccess::faceImage(*rocker, R::rckOff);
-    const QImage on = TRockerLTestAccess::faceImage(*rocker, R::rckOn);
-    rocker->setGeometry(QRect(0, 0, 0, 58));
-    QCOMPARE(rocker->width(), 0);
-    rocker->setSwitch(R::rckOn);
-    rocker->SetEnabled(false);
-    QCOMPARE(TRockerLTestAccess::halfFace(*rocker), 19);
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOff), off);
-    QCOMPARE(TRockerLTestAccess::faceImage(*rocker, R::rckOn), on);
-    reader.finish();
+    TRockerL *rocker = nullptr;
+    {
+        TDefinitionReader reader;
+        rocker = new TRockerL(&form);
+        rocker->setGeometry(QRect(0, 0, 0, 58));
+        rocker->setColorOff(R::rckRed);
+        rocker->SetEnabled(false);
+        QCOMPARE(rocker->width(), 0);
+        reader.finish();
+    }
+    QCOMPARE(rocker->size(), QSize(26, 58));
+    QVERIFY(paintsLikeANewOne(*rocker));
+    TRockerL plain;
+    QCOMPARE(hitZone(*rocker), hitZone(plain));
 }
 
 void tst_Rocker::pressTogglesOnlyOnTheActiveHalf_data()
@@ -951,8 +928,7 @@ void tst_Rocker::pointAfterToggleIsNoHitAndCursorIsNormal()
     stage.press(rocker, point);
     QCOMPARE(rocker->Switch(), R::rckOn);
     QVERIFY(!rocker->HitTest(point.x(), point.y()));
-    QCOMPARE(rocker->Cursor(), crIBeam);
-    QCOMPARE(rocker->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(cursorShown(*rocker), "I-beam");
     stage.release(rocker, point);
     QCOMPARE(rocker->Switch(), R::rckOn);
 }
@@ -1073,7 +1049,7 @@ void tst_Rocker::mouseCallbacksComeInOrder()
         calls << QStringLiteral("down %1,%2").arg(x).arg(y);
     };
     rocker->OnMouseMove = [&](QObject *, TShiftState, int x, int y) {
-        calls << QStringLiteral("move %1,%2 cursor %3").arg(x).arg(y).arg(rocker->Cursor());
+        calls << QStringLiteral("move %1,%2 cursor %3").arg(x).arg(y).arg(cursorShown(*rocker));
     };
     rocker->OnMouseUp = [&](QObject *, TMouseButton, TShiftState, int x, int y) {
         calls << QStringLiteral("up %1,%2").arg(x).arg(y);
@@ -1084,8 +1060,8 @@ void tst_Rocker::mouseCallbacksComeInOrder()
     stage.click(rocker, QPoint(12, 10));
     stage.click(rocker, QPoint(12, 25));
     // A press away from where the pointer was comes after a move to its point.
-    QCOMPARE(calls, (QStringList{"move 12,25 cursor -21", "move 12,10 cursor -2", "down 12,10",
-                                 "up 12,10", "move 12,25 cursor -21", "change 1", "toggled 1",
+    QCOMPARE(calls, (QStringList{"move 12,25 cursor hand", "move 12,10 cursor arrow", "down 12,10",
+                                 "up 12,10", "move 12,25 cursor hand", "change 1", "toggled 1",
                                  "down 12,25", "up 12,25"}));
 }
 
@@ -1093,23 +1069,23 @@ void tst_Rocker::cursorFollowsTheHitZone_data()
 {
     QTest::addColumn<bool>("alwaysRespond");
     QTest::addColumn<int>("y");
-    QTest::addColumn<TCursor>("expected");
-    QTest::newRow("active half") << false << 25 << crHandPoint;
-    QTest::newRow("light half") << false << 10 << crArrow;
-    QTest::newRow("LED") << false << 45 << crArrow;
-    QTest::newRow("frame") << false << 1 << crArrow;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("active half") << false << 25 << "hand";
+    QTest::newRow("light half") << false << 10 << "arrow";
+    QTest::newRow("LED") << false << 45 << "arrow";
+    QTest::newRow("frame") << false << 1 << "arrow";
     // With AlwaysRespond, the copy of CursorSwitch shows outside the active half, and the
     // CursorSwitch set afterwards over it.
-    QTest::newRow("always respond, active half") << true << 25 << crCross;
-    QTest::newRow("always respond, light half") << true << 10 << crHandPoint;
-    QTest::newRow("always respond, LED") << true << 45 << crHandPoint;
+    QTest::newRow("always respond, active half") << true << 25 << "cross";
+    QTest::newRow("always respond, light half") << true << 10 << "hand";
+    QTest::newRow("always respond, LED") << true << 45 << "hand";
 }
 
 void tst_Rocker::cursorFollowsTheHitZone()
 {
     QFETCH(bool, alwaysRespond);
     QFETCH(int, y);
-    QFETCH(TCursor, expected);
+    QFETCH(QString, expected);
     Stage stage;
     TRockerL *rocker = stage.add(QPoint(10, 10));
     shape(*rocker, mainWindowShape);
@@ -1119,7 +1095,7 @@ void tst_Rocker::cursorFollowsTheHitZone()
     QVERIFY(stage.show());
     stage.moveTo(rocker, QPoint(3, 30));
     stage.moveTo(rocker, QPoint(20, y));
-    QCOMPARE(rocker->Cursor(), expected);
+    QCOMPARE(cursorShown(*rocker), expected);
 }
 
 void tst_Rocker::releasedCaptureHandsMovesToWhatLiesBeneath()
@@ -1141,7 +1117,7 @@ void tst_Rocker::releasedCaptureHandsMovesToWhatLiesBeneath()
     // The release away from the last point comes after a move to its point.
     QCOMPARE(calls, (QStringList{"first move 12,12 held", "second move 5,30 held",
                                  "second move 6,31 held", "second up 6,31"}));
-    QCOMPARE(second->Cursor(), crHandPoint);
+    QCOMPARE(cursorShown(*second), "hand");
     QCOMPARE(second->Switch(), R::rckOff);
 }
 

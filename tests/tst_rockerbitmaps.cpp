@@ -5,13 +5,9 @@
 #include "rocker/bitmaps.h"
 #include "rocker/canvas.h"
 
-#include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
@@ -82,10 +78,6 @@ class tst_RockerBitmaps : public QObject
 {
     Q_OBJECT
 private slots:
-    void readerAgreesWithQtPixelForPixel_data();
-    void readerAgreesWithQtPixelForPixel();
-    void readerRefusesWhatItCannotRead_data();
-    void readerRefusesWhatItCannotRead();
     void everyBitmapIsStoredAs24BitsInItsSize_data();
     void everyBitmapIsStoredAs24BitsInItsSize();
     void namesAreLookedUpInUpperCase();
@@ -100,84 +92,6 @@ private slots:
     void ledIsABallOnTheSectionGrey_data();
     void ledIsABallOnTheSectionGrey();
 };
-
-void tst_RockerBitmaps::readerAgreesWithQtPixelForPixel_data()
-{
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QImage>("expected");
-    const QStringList names = QDir(QStringLiteral(":/bitmaps")).entryList(QDir::Files);
-    QVERIFY(names.size() >= 23);
-    for (const QString &name : names) {
-        QFile file(QStringLiteral(":/bitmaps/") + name);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray data = file.readAll();
-        QBuffer buffer;
-        buffer.setData(data);
-        QImageReader reader(&buffer, "bmp");
-        const QImage expected = reader.read().convertToFormat(QImage::Format_RGB888);
-        QVERIFY2(!expected.isNull(), qPrintable(name));
-        QTest::newRow(qPrintable(name)) << data << expected;
-        // The same pixels stored top-down: a negative height, the rows in reading order.
-        const qint32 height = expected.height();
-        const quint32 pixelsAt = quint32(uchar(data.at(10))) | quint32(uchar(data.at(11))) << 8 |
-                                 quint32(uchar(data.at(12))) << 16 |
-                                 quint32(uchar(data.at(13))) << 24;
-        const qsizetype stride = (data.size() - qsizetype(pixelsAt)) / height;
-        QByteArray topDown = data.left(qsizetype(pixelsAt));
-        qToLittleEndian<qint32>(-height, topDown.data() + 22);
-        for (qint32 row = height - 1; row >= 0; --row)
-            topDown += data.mid(qsizetype(pixelsAt) + row * stride, stride);
-        QTest::newRow(qPrintable(name + QStringLiteral(" top-down"))) << topDown << expected;
-    }
-}
-
-void tst_RockerBitmaps::readerAgreesWithQtPixelForPixel()
-{
-    QFETCH(QByteArray, data);
-    QFETCH(QImage, expected);
-    const QImage read = read24BitBitmap(data);
-    QCOMPARE(read.format(), QImage::Format_RGB888);
-    QCOMPARE(read.size(), expected.size());
-    for (int y = 0; y < read.height(); ++y) {
-        for (int x = 0; x < read.width(); ++x) {
-            if (read.pixel(x, y) != expected.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("%1,%2: %3 instead of %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(rgbAt(read, x, y), 6, 16)
-                                     .arg(rgbAt(expected, x, y), 6, 16)));
-        }
-    }
-}
-
-void tst_RockerBitmaps::readerRefusesWhatItCannotRead_data()
-{
-    QFile file(QStringLiteral(":/bitmaps/WAQL.bmp"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray face = file.readAll();
-    const auto patched = [&face](int at, quint32 value, int bytes) {
-        QByteArray data = face;
-        for (int i = 0; i < bytes; ++i)
-            data[at + i] = char((value >> (8 * i)) & 0xff);
-        return data;
-    };
-    QTest::addColumn<QByteArray>("data");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a bitmap") << QByteArray("GIF89a").append(60, '\0');
-    QTest::newRow("last row cut short") << face.left(face.size() - 1);
-    QTest::newRow("headers only") << face.left(54);
-    QTest::newRow("32 bits per pixel") << patched(28, 32, 2);
-    QTest::newRow("run-length compressed") << patched(30, 1, 4);
-    QTest::newRow("no width") << patched(18, 0, 4);
-    QTest::newRow("no height") << patched(22, 0, 4);
-    QTest::newRow("pixels past the end") << patched(10, quint32(face.size()), 4);
-}
-
-void tst_RockerBitmaps::readerRefusesWhatItCannotRead()
-{
-    QFETCH(QByteArray, data);
-    QVERIFY(read24BitBitmap(data).isNull());
-}
 
 void tst_RockerBitmaps::everyBitmapIsStoredAs24BitsInItsSize_data()
 {

@@ -5,7 +5,6 @@
 #include "rocker/bitmaps.h"
 #include "rocker/imageoperations.h"
 #include "rocker/rockerl.h"
-#include "rocker/rockertestaccess.h"
 #include "rockershape.h"
 
 #include <QTest>
@@ -149,9 +148,8 @@ private slots:
     void frameAndCorners();
     void sectionsLieWhereTheGeometrySays_data();
     void sectionsLieWhereTheGeometrySays();
-    void ledShowsStateAndEnabledInBothPictures_data();
-    void ledShowsStateAndEnabledInBothPictures();
-    void bothPicturesCarryTheNewLedBeforeTheRepaint();
+    void ledShowsStateAndEnabled_data();
+    void ledShowsStateAndEnabled();
     void onFaceIsTurnedEndForEnd_data();
     void onFaceIsTurnedEndForEnd();
     void largeFaceIsCopiedPixelForPixel_data();
@@ -165,7 +163,7 @@ private slots:
     void shrinkingAveragesTheFace_data();
     void shrinkingAveragesTheFace();
     void imageOperations();
-    void aLookComposedAgainIsTheSameAndRockersKeepTheirOwn();
+    void rockersOfOneLookPaintAlikeAndEachKeepsItsOwn();
 };
 
 void tst_RockerFaces::frameAndCorners_data()
@@ -184,7 +182,7 @@ void tst_RockerFaces::frameAndCorners()
     const int W = rocker.width();
     const int H = rocker.height();
     for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-        const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
+        const QImage p = paintedIn(rocker, state);
         QCOMPARE(p.size(), rocker.size());
         const QRgb bevel[3] = {0x4C4C4C, 0xACACAC, 0x000000};
         for (int n = 0; n < 3; ++n) {
@@ -249,11 +247,11 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
     TRockerL rocker;
     shape(rocker, form);
     QCOMPARE(rocker.size(), size);
-    QCOMPARE(TRockerLTestAccess::halfFace(rocker), halfFace);
-    static const char *const offLeds[] = {"lrgl", "lrnl", "lrkl"};
-    const QImage ledBitmap = loadBitmapResource(QLatin1String(offLeds[form.size]));
-    QVERIFY(!ledBitmap.isNull());
-    const QRect ledRect(led, ledBitmap.size());
+    static const char *const leds[][2] = {{"lrgl", "lggl"}, {"lrnl", "lgnl"}, {"lrkl", "lgkl"}};
+    const QImage ledBitmaps[] = {loadBitmapResource(QLatin1String(leds[form.size][R::rckOff])),
+                                 loadBitmapResource(QLatin1String(leds[form.size][R::rckOn]))};
+    QVERIFY(!ledBitmaps[R::rckOff].isNull() && !ledBitmaps[R::rckOn].isNull());
+    const QRect ledRect(led, ledBitmaps[R::rckOff].size());
     QVERIFY(ledSection.contains(ledRect));
     // Across the rocker the LED is centred in its section; at the large size it has five free
     // pixels before it and four after it.
@@ -264,8 +262,20 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
         vertical ? ledSection.right() - ledRect.right() : ledSection.bottom() - ledRect.bottom();
     QCOMPARE(before - after, form.size == R::rckLarge ? 1 : 0);
 
+    // The middle of the face, half the face from where it begins, is the one pixel between
+    // the halves that a press toggles.
+    const int lead = !form.ledLeftTop ? 0
+                     : vertical       ? ledSection.height() + 1
+                                      : ledSection.width() + 1;
+    const int mid = lead + halfFace;
+    const auto hit = [&](int along) {
+        return vertical ? rocker.HitTest(size.width() / 2, along)
+                        : rocker.HitTest(along, size.height() / 2);
+    };
     for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-        const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
+        const QImage p = paintedIn(rocker, state);
+        QVERIFY(!hit(mid));
+        QVERIFY(state == R::rckOff ? hit(mid + 1) : hit(mid - 1));
         for (int y = separator.top(); y <= separator.bottom(); ++y) {
             for (int x = separator.left(); x <= separator.right(); ++x)
                 QCOMPARE(rgbAt(p, x, y), 0u);
@@ -276,7 +286,7 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
                     QCOMPARE(rgbAt(p, x, y), 0x525252u);
             }
         }
-        QCOMPARE(part(p, ledRect), ledBitmap);
+        QCOMPARE(part(p, ledRect), ledBitmaps[state]);
         // The metal face covers its rectangle: no black and no LED-section grey in it.
         for (int y = face.top(); y <= face.bottom(); ++y) {
             for (int x = face.left(); x <= face.right(); ++x) {
@@ -287,7 +297,7 @@ void tst_RockerFaces::sectionsLieWhereTheGeometrySays()
     }
 }
 
-void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures_data()
+void tst_RockerFaces::ledShowsStateAndEnabled_data()
 {
     QTest::addColumn<R::TRckSize>("size");
     QTest::addColumn<QPoint>("at");
@@ -315,7 +325,7 @@ void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures_data()
     }
 }
 
-void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
+void tst_RockerFaces::ledShowsStateAndEnabled()
 {
     QFETCH(R::TRckSize, size);
     QFETCH(QPoint, at);
@@ -331,51 +341,10 @@ void tst_RockerFaces::ledShowsStateAndEnabledInBothPictures()
     const QImage expected = loadBitmapResource(bitmap);
     QVERIFY(!expected.isNull());
     const QRect ledRect(at, expected.size());
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect), expected);
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), ledRect), expected);
+    QCOMPARE(part(painted(rocker), ledRect), expected);
     // Enabling again brings back the coloured LED of the state.
     rocker.SetEnabled(true);
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), ledRect),
-             loadBitmapResource(litBitmap));
-}
-
-void tst_RockerFaces::bothPicturesCarryTheNewLedBeforeTheRepaint()
-{
-    QWidget form;
-    form.resize(80, 80);
-    auto *rocker = new TRockerL(&form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage green = loadBitmapResource(QStringLiteral("lgnl"));
-    const QRect ledRect(QPoint(6, 5), green.size());
-    class PaintCheck : public QObject
-    {
-    public:
-        PaintCheck(TRockerL *rocker, QImage green, QRect rect)
-            : m_rocker(rocker), m_green(std::move(green)), m_rect(rect)
-        {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                ++paints;
-                greenInBoth &=
-                    part(TRockerLTestAccess::faceImage(*m_rocker, R::rckOff), m_rect) == m_green &&
-                    part(TRockerLTestAccess::faceImage(*m_rocker, R::rckOn), m_rect) == m_green;
-            }
-            return false;
-        }
-        int paints = 0;
-        bool greenInBoth = true;
-
-    private:
-        TRockerL *m_rocker;
-        QImage m_green;
-        QRect m_rect;
-    } check(rocker, green, ledRect);
-    rocker->installEventFilter(&check);
-    rocker->setSwitch(R::rckOn);
-    QCOMPARE(check.paints, 1);
-    QVERIFY(check.greenInBoth);
+    QCOMPARE(part(painted(rocker), ledRect), loadBitmapResource(litBitmap));
 }
 
 void tst_RockerFaces::onFaceIsTurnedEndForEnd_data()
@@ -406,8 +375,8 @@ void tst_RockerFaces::onFaceIsTurnedEndForEnd()
     };
     const QRect first = span(0.1, 0.4);
     const QRect second = span(0.6, 0.85);
-    const QImage &off = TRockerLTestAccess::faceImage(rocker, R::rckOff);
-    const QImage &on = TRockerLTestAccess::faceImage(rocker, R::rckOn);
+    const QImage off = paintedIn(rocker, R::rckOff);
+    const QImage on = paintedIn(rocker, R::rckOn);
     QVERIFY(brightness(off, first) > brightness(off, second) + 20);
     QVERIFY(brightness(on, span(1 - 0.4, 1 - 0.1)) > brightness(on, span(1 - 0.85, 1 - 0.6)) + 20);
     const QColor offColor = average(off, face);
@@ -444,10 +413,8 @@ void tst_RockerFaces::largeFaceIsCopiedPixelForPixel()
     rocker.setColorOn(R::rckAqua);
     const QImage orange = loadBitmapResource(QStringLiteral("worl"));
     const QImage aqua = loadBitmapResource(QStringLiteral("waql"));
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), face),
-             expectedFace(orange, form.kind, R::rckOff));
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), face),
-             expectedFace(aqua, form.kind, R::rckOn));
+    QCOMPARE(part(paintedIn(rocker, R::rckOff), face), expectedFace(orange, form.kind, R::rckOff));
+    QCOMPARE(part(paintedIn(rocker, R::rckOn), face), expectedFace(aqua, form.kind, R::rckOn));
 }
 
 void tst_RockerFaces::disabledShowsTheGreyFace()
@@ -459,18 +426,17 @@ void tst_RockerFaces::disabledShowsTheGreyFace()
     const QRect face(3, 3, 27, 45);
     const QImage grey = loadBitmapResource(QStringLiteral("wgrl"));
     rocker.SetEnabled(false);
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), face),
+    QCOMPARE(part(paintedIn(rocker, R::rckOff), face),
              expectedFace(grey, R::rckVertical, R::rckOff));
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), face),
-             expectedFace(grey, R::rckVertical, R::rckOn));
+    QCOMPARE(part(paintedIn(rocker, R::rckOn), face), expectedFace(grey, R::rckVertical, R::rckOn));
     rocker.SetEnabled(true);
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOff), face),
+    QCOMPARE(part(paintedIn(rocker, R::rckOff), face),
              expectedFace(loadBitmapResource(QStringLiteral("wgnl")), R::rckVertical, R::rckOff));
-    QCOMPARE(part(TRockerLTestAccess::faceImage(rocker, R::rckOn), face),
+    QCOMPARE(part(paintedIn(rocker, R::rckOn), face),
              expectedFace(loadBitmapResource(QStringLiteral("wpkl")), R::rckVertical, R::rckOn));
 }
 
-void tst_RockerFaces::aLookComposedAgainIsTheSameAndRockersKeepTheirOwn()
+void tst_RockerFaces::rockersOfOneLookPaintAlikeAndEachKeepsItsOwn()
 {
     const auto giveLook = [](R &rocker) {
         rocker.setKind(R::rckHorizontal);
@@ -480,32 +446,24 @@ void tst_RockerFaces::aLookComposedAgainIsTheSameAndRockersKeepTheirOwn()
     };
     R first;
     giveLook(first);
-    const QImage off = TRockerLTestAccess::faceImage(first, R::rckOff).copy();
-    const QImage on = TRockerLTestAccess::faceImage(first, R::rckOn).copy();
+    const QImage off = painted(first);
 
-    // Many other looks in between, more than are kept for taking again.
+    // Other looks in between leave nothing behind.
     R other;
     for (int offColour = 0; offColour <= R::rckYellow; ++offColour) {
-        for (const R::TRckColor onColour : {R::rckAqua, R::rckBlue, R::rckWhite}) {
-            other.setColorOff(R::TRckColor(offColour));
-            other.setColorOn(onColour);
-        }
+        other.setColorOff(R::TRckColor(offColour));
+        other.setSwitch(other.Switch() == R::rckOn ? R::rckOff : R::rckOn);
     }
     R second;
     giveLook(second);
-    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOff), off);
-    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOn), on);
-    R third;
-    giveLook(third);
-    QCOMPARE(TRockerLTestAccess::faceImage(third, R::rckOff), off);
-    QCOMPARE(TRockerLTestAccess::faceImage(third, R::rckOn), on);
+    QCOMPARE(painted(second), off);
 
-    // Composing a new look draws into the third rocker's pictures only.
-    third.setSwitch(R::rckOn);
-    QVERIFY(TRockerLTestAccess::faceImage(third, R::rckOff) != off);
-    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOff), off);
-    QCOMPARE(TRockerLTestAccess::faceImage(second, R::rckOn), on);
-    QCOMPARE(TRockerLTestAccess::faceImage(first, R::rckOff), off);
+    // A new look of one rocker shows on that rocker only.
+    second.setSwitch(R::rckOn);
+    QVERIFY(painted(second) != off);
+    QCOMPARE(painted(first), off);
+    second.setSwitch(R::rckOff);
+    QCOMPARE(painted(second), off);
 }
 
 void tst_RockerFaces::withoutLedNothingOfTheLedSectionShows_data()
@@ -526,7 +484,7 @@ void tst_RockerFaces::withoutLedNothingOfTheLedSectionShows()
         rocker.setLEDLeftTop(ledLeftTop);
         const QRect face(3, 3, rocker.width() - 6, rocker.height() - 6);
         for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-            const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
+            const QImage p = paintedIn(rocker, state);
             for (int y = 0; y < p.height(); ++y) {
                 for (int x = 0; x < p.width(); ++x) {
                     QVERIFY(rgbAt(p, x, y) != 0x525252u);
@@ -549,11 +507,10 @@ void tst_RockerFaces::pureWhiteOnlyInTheOuterCorners()
                 rocker.setColorOff(R::TRckColor(color));
                 rocker.setColorOn(R::TRckColor(color));
                 rocker.SetEnabled(enabled);
-                rocker.setSwitch(color % 2 ? R::rckOn : R::rckOff);
                 const int W = rocker.width();
                 const int H = rocker.height();
                 for (const R::TRckSwitch state : {R::rckOff, R::rckOn}) {
-                    const QImage &p = TRockerLTestAccess::faceImage(rocker, state);
+                    const QImage p = paintedIn(rocker, state);
                     for (int y = 0; y < H; ++y) {
                         for (int x = 0; x < W; ++x) {
                             const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
@@ -595,11 +552,11 @@ void tst_RockerFaces::paintedPictureShowsTheParentOnlyAtTheCorners()
     // White, the face nearest the colour key.
     rocker->setColorOff(R::rckWhite);
     rocker->setColorOn(R::rckWhite);
-    // The first pixel where what is painted differs from the picture of the current state
-    // with the parent's background in its four corners.
+    // The first pixel where what is painted on the parent differs from what the rocker paints
+    // over white with the parent's background in its four corners.
     const auto firstDifference = [&]() -> QString {
         const QImage screen = parent.grab().toImage().convertToFormat(QImage::Format_RGB888);
-        const QImage &picture = TRockerLTestAccess::faceImage(*rocker, rocker->Switch());
+        const QImage picture = painted(*rocker);
         const int W = rocker->width();
         const int H = rocker->height();
         for (int y = 0; y < H; ++y) {
@@ -644,7 +601,7 @@ void tst_RockerFaces::shrinkingAveragesTheFace()
     shape(rocker, {R::rckNormal, R::rckVertical, true, false});
     rocker.setColorOff(color);
     const QImage face = loadBitmapResource(TRockerL::FaceResourceName(color));
-    const QImage &picture = TRockerLTestAccess::faceImage(rocker, R::rckOff);
+    const QImage picture = painted(rocker);
     const QSize faceSize(20, 33);
     const int tolerance = 6;
     // Down the middle of the face, where the dark line at the top, the end of the lower part

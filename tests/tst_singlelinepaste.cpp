@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // MenuWithoutKeys: the context menu of a desktop that shows no shortcuts in it.
@@ -87,6 +89,7 @@ private slots:
     void accessibleTextReadsAsQtsOwnField();
     void aDragOfLinesIsAnsweredAsACopy_data();
     void aDragOfLinesIsAnsweredAsACopy();
+    void qtNamesNoneOfTheFieldsMenuCommands();
 };
 
 void tst_SingleLinePaste::keepsTheFirstLine_data()
@@ -345,6 +348,19 @@ void tst_SingleLinePaste::aDragOfLinesIsAnsweredAsACopy()
     QDragLeaveEvent leave;
     QApplication::sendEvent(&edit, &leave);
     QCOMPARE(edit.text(), QString());
+}
+
+// The field's menu is searched for its paste command by text only because Qt names none of the
+// line edit's menu commands. Once this fails, the command is found by its object name alone.
+void tst_SingleLinePaste::qtNamesNoneOfTheFieldsMenuCommands()
+{
+    QLineEdit edit(QStringLiteral("42"));
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    for (const QAction *action : menu->actions())
+        QCOMPARE(action->objectName(), QString());
 }
 
 QTEST_MAIN(tst_SingleLinePaste)

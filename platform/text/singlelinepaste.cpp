@@ -18,13 +18,24 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
-// Qt names the standard menu's paste command only by its text, in the language of Qt's
-// translation, followed by its keys where the desktop shows keys in menus.
-bool isPasteAction(const QAction *action)
+// The standard menu's paste command. Qt 6.4 gives the line edit's commands no object names,
+// as it gives the text editor's ("edit-paste"); until it does, the command is known by its
+// text in the language of Qt's translation, followed by its keys where the desktop shows keys
+// in menus.
+QAction *pasteAction(const QMenu *menu)
 {
-    return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+    if (auto *named =
+            menu->findChild<QAction *>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly))
+        return named;
+    const QList<QAction *> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+    });
+    return paste != actions.end() ? *paste : nullptr;
 }
 
 class TFirstLineHook : public QObject
@@ -157,11 +168,9 @@ private:
     {
         QMenu *menu = m_field->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction *action : menu->actions()) {
-            if (!isPasteAction(action))
-                continue;
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, m_field, [this] {
+        if (QAction *paste = pasteAction(menu)) {
+            disconnect(paste, &QAction::triggered, nullptr, nullptr);
+            connect(paste, &QAction::triggered, m_field, [this] {
                 if (!pasteFirstLine(QClipboard::Clipboard))
                     m_field->paste();
             });

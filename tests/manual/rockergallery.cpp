@@ -65,7 +65,7 @@ void logEvents(const QList<TRockerL *> &rockers)
                     .arg(x)
                     .arg(y)
                     .arg(int(shift & (ssLeft | ssRight | ssMiddle)))
-                    .arg(rocker->Cursor()));
+                    .arg(int(rocker->cursor().shape())));
         };
         rocker->OnMouseUp = [name](QObject *, TMouseButton button, TShiftState, int x, int y) {
             log(QStringLiteral("%1 up %2 %3,%4").arg(name).arg(button).arg(x).arg(y));
