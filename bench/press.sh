@@ -17,8 +17,9 @@ source "$(dirname "$0")/benchsetup.sh"
 
 read_bench_arguments press 3 "$@"
 
-# A press until the labels are repainted, in microseconds.
-press_budget=200
+# A press until the labels are repainted, in microseconds: a sixteenth of a frame, so that
+# the window system's own work on the press keeps the rest of the frame.
+press_budget=1000
 
 build_bench
 make_bench_scratch
