@@ -203,8 +203,8 @@ QString commandLineHelp()
                "\n"
                "Im Hauptfenster schalten Alt+1 bis Alt+8 die Schalter von links nach rechts um.\n"
                "\n"
-               "Status: 0 nach dem Schließen des Hauptfensters, 1 ohne erreichbare Anzeige,\n"
-               "2 bei einem falschen Aufruf.\n")
+               "Status: 0 nach dem Schließen des Hauptfensters, 1 ohne erreichbare Anzeige\n"
+               "oder bei weniger als 16 Bit Farbtiefe, 2 bei einem falschen Aufruf.\n")
         .arg(germanNumber(minimumScale), germanNumber(maximumScale));
 }
 

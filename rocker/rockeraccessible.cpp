@@ -68,11 +68,9 @@ QStringList TRockerAccessible::keyBindingsForAction(const QString &actionName) c
 
 void installRockerAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(rockerInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt holds each factory once and forgets them all when an application object ends;
+    // one made after it needs them again.
+    QAccessible::installFactory(rockerInterface);
 }
 
 void announceRockerState(TRockerL *rocker)

@@ -33,10 +33,11 @@ WindowSystemOpening::Refusal currentRefusal;
 
 QString reasonFor(const QString &fatal)
 {
-    // The first warning says what went wrong ("could not connect to display :1"); the
-    // fatal message itself only that no platform could be started.
+    // The platform plugin's first warning says what went wrong ("could not connect to display
+    // :1"); the fatal message itself only that no platform could be started.
     for (const HeldMessage &message : std::as_const(held)) {
-        if (message.type != QtDebugMsg && message.type != QtInfoMsg)
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg &&
+            message.category.startsWith("qt.qpa"))
             return message.text.section(u'\n', 0, 0).trimmed();
     }
     return fatal.section(u'\n', 0, 0).trimmed();
@@ -77,7 +78,7 @@ WindowSystemOpening::~WindowSystemOpening()
         const QMessageLogContext context(message.file.constData(), message.line,
                                          message.function.constData(),
                                          message.category.constData());
-        qt_message_output(message.type, context, message.text);
+        previousHandler(message.type, context, message.text);
     }
     currentRefusal = nullptr;
 }

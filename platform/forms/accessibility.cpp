@@ -27,9 +27,7 @@ QAccessibleInterface *formAccessible(const QString &className, QObject *object)
 
 void announceFormsAsWindows()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(formAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt holds each factory once and forgets them all when an application object ends;
+    // one made after it needs them again.
+    QAccessible::installFactory(formAccessible);
 }

@@ -60,11 +60,9 @@ TAnnouncer::TAnnouncer(QWidget *window)
     : QWidget(window), m_notification(withoutSize(new TAnnouncement(this))),
       m_text(withoutSize(new TAnnouncementText(m_notification)))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(announcerAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt holds each factory once and forgets them all when an application object ends;
+    // one made after it needs them again.
+    QAccessible::installFactory(announcerAccessible);
     withoutSize(this);
     // Shown only by an announcement: the window's own showing must say nothing.
     m_notification->hide();

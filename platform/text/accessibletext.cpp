@@ -517,11 +517,9 @@ QAccessibleInterface *textAccessible(const QString &className, QObject *object)
 
 void installTextAccessible()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(textAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt holds each factory once and forgets them all when an application object ends;
+    // one made after it needs them again.
+    QAccessible::installFactory(textAccessible);
 }
 
 // Marks `control` for its interface here.

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bitrava  # noqa: E402
 import desktop  # noqa: E402
+import windows  # noqa: E402
 
 CAPTION = "Bitrava "
 
@@ -125,9 +126,9 @@ class OnAScreenOf1280By800(unittest.TestCase):
         atexit.register(cls.DESKTOP.stop)
         cls.DESKTOP.start()
 
-    def start(self, args=(), env=None):
+    def start(self, args=(), env=None, accessible=False):
         self.program = bitrava.start_for(self, self.DESKTOP, args=args, env=env,
-                                         accessible=False)
+                                         accessible=accessible)
 
     def settled_main_window(self, slack=0):
         """(client, frame) of the main window once it is framed and centred by its frame,
@@ -163,6 +164,13 @@ class OnAScreenOf1280By800(unittest.TestCase):
         self.assertEqual((708, 744), client[2:])
         self.assertEqual(["bitrava: Mit dem Faktor 3 wäre das Hauptfenster größer als der "
                           "Bildschirm; Bitrava startet mit dem Faktor 2,4."], self.bitrava_lines())
+
+    def test_the_windows_made_again_at_the_factor_that_fits_are_accessible(self):
+        self.start(args=["--scale", "3"], accessible=True)
+        main = windows.MainWindow(self.program)
+        self.assertEqual(8, len(main.rockers()))
+        self.program.xdotool("key", "alt+1")
+        bitrava.wait_for("the leftmost rocker on", lambda: main.rocker_states() == "10000000")
 
     def test_a_factor_that_fits_is_kept_without_a_word(self):
         self.start(args=["--scale", "2"])
