@@ -75,6 +75,8 @@ void TForm1::addBitKeys()
         // wherever the keyboard is in this window.
         auto *toggle = new QAction(rocker);
         toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + n)));
+        // A held key flips its rocker once, as a held mouse button does.
+        toggle->setAutoRepeat(false);
         rocker->addAction(toggle);
         // As a click flips it: the change event does the rest.
         connect(toggle, &QAction::triggered, rocker, [rocker] {

@@ -168,6 +168,10 @@ void tst_AccessibleText::piecesFollowOneAnotherAndHoldTheirOffset()
                 QVERIFY2(at.start <= offset && offset < at.end, where);
             } else if (type == QAccessible::CharBoundary || length == 0) {
                 QCOMPARE(at, (TPiece{QString(), length, length}));
+            } else if (text.endsWith(u'\n') && (type == QAccessible::LineBoundary ||
+                                                type == QAccessible::ParagraphBoundary)) {
+                // After a closing line break the end is an empty line of its own.
+                QCOMPARE(at, (TPiece{QString(), length, length}));
             } else {
                 // The end of the text belongs to the last piece.
                 QVERIFY2(at.start < length && at.end == length, where);

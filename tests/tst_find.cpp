@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -622,24 +623,31 @@ void tst_Find::eachMatchStandsClearOfTheDialogWithTheNextLineInSight_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("viewerSize");
-    QTest::newRow("begin, down the whole listing") << "begin" << QSize(700, 500);
-    QTest::newRow("end, to the listing's last line") << "end" << QSize(700, 500);
+    QTest::addColumn<bool>("dialogBelowTheViewer");
+    QTest::newRow("begin, down the whole listing") << "begin" << QSize(700, 500) << false;
+    QTest::newRow("end, to the listing's last line") << "end" << QSize(700, 500) << false;
     // On a line the listing cannot scroll away from the dialog.
-    QTest::newRow("StdCtrls, near the listing's top") << "StdCtrls" << QSize(700, 500);
-    QTest::newRow("begin in the smallest viewer") << "begin" << QSize(500, 300);
+    QTest::newRow("StdCtrls, near the listing's top") << "StdCtrls" << QSize(700, 500) << false;
+    QTest::newRow("begin in the smallest viewer") << "begin" << QSize(500, 300) << false;
+    // Over the match's columns, but not over the listing.
+    QTest::newRow("begin, the dialog moved below the viewer") << "begin" << QSize(700, 500) << true;
 }
 
 void tst_Find::eachMatchStandsClearOfTheDialogWithTheNextLineInSight()
 {
     QFETCH(QString, text);
     QFETCH(QSize, viewerSize);
+    QFETCH(bool, dialogBelowTheViewer);
     Form2->resize(viewerSize);
     TRichEdit *re = editor();
     const QList<int> expected = occurrences(re->toPlainText(), text, false);
     QVERIFY(!expected.isEmpty());
     openDialogFor(text);
+    if (dialogBelowTheViewer)
+        dialog()->move(dialog()->x(), Form2->frameGeometry().bottom() + 10);
     const int lastLine = re->document()->blockCount() - 1;
     for (int at : expected) {
+        const int scrolledFrom = re->verticalScrollBar()->value();
         QVERIFY(!findNext().shown);
         QCOMPARE(re->selStart(), at);
         const QRect match = matchInView(re);
@@ -654,6 +662,15 @@ void tst_Find::eachMatchStandsClearOfTheDialogWithTheNextLineInSight()
         if (re->document()->findBlock(at).blockNumber() < lastLine) {
             QVERIFY2(match.bottom() + match.height() < re->viewport()->height(),
                      qPrintable(QStringLiteral("match at %1 on the last line in sight").arg(at)));
+        }
+        // With nothing in its way a match that had to come into sight stands a third down.
+        if (dialogBelowTheViewer && re->verticalScrollBar()->value() != scrolledFrom &&
+            re->verticalScrollBar()->value() != re->verticalScrollBar()->maximum()) {
+            QVERIFY2(match.top() <= re->viewport()->height() / 3,
+                     qPrintable(QStringLiteral("match at %1 at %2 of %3")
+                                    .arg(at)
+                                    .arg(match.top())
+                                    .arg(re->viewport()->height())));
         }
     }
 }

@@ -324,11 +324,12 @@ void TForm2::keepMatchInSight()
     const int line = shown.height();
     const int height = re->viewport()->height();
 
-    // Below the dialog where it stands over the match's columns.
+    // Below the dialog where it stands over the listing and the match's columns.
     QRect dialog;
     if (FindDialog1 && FindDialog1->isVisible()) {
         const QRect frame = FindDialog1->frameGeometry();
-        dialog = QRect(re->viewport()->mapFromGlobal(frame.topLeft()), frame.size());
+        dialog = QRect(re->viewport()->mapFromGlobal(frame.topLeft()), frame.size())
+                     .intersected(re->viewport()->rect());
     }
     const bool underDialog =
         dialog.isValid() && shown.right() >= dialog.left() && shown.left() <= dialog.right();

@@ -48,8 +48,15 @@ QString firstLine(const QString &text)
 std::pair<int, int> pieceAt(QTextDocument *document, int offset, QAccessible::TextBoundaryType type)
 {
     const int length = document->characterCount() - 1;
-    if (offset == length && offset > 0 && type != QAccessible::CharBoundary)
+    if (offset == length && offset > 0 && type != QAccessible::CharBoundary) {
+        // After a closing line break the end is an empty line of its own, where the caret
+        // stands after Ctrl+End.
+        const bool lineOrParagraph =
+            type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary;
+        if (lineOrParagraph && document->lastBlock().length() == 1)
+            return {length, length};
         --offset;
+    }
     QTextCursor cursor(document);
     cursor.setPosition(offset);
     const QTextBlock block = cursor.block();

@@ -10,6 +10,7 @@ Run through tests/e2e/run.sh, with Debian's /usr/bin/python3 (python3-pyatspi)."
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -121,6 +122,22 @@ class Rockers(MainWindowTestCase):
                 self.click_rocker(place_value)
                 self.expect_state(value, what=f"after a click on {place_value}")
                 self.expect_leds(format(value, "08b"), f"the LEDs after a click on {place_value}")
+
+    def test_a_held_key_toggles_its_rocker_once_as_a_held_button_does(self):
+        self.program.focus(self.main.node)
+        self.program.xdotool("keydown", "alt+2")
+        try:
+            self.expect_state(64, what="after Alt+2 went down")
+            # Past the X server's delay before a held key repeats, while it repeats.
+            seen = []
+            for _ in range(6):
+                time.sleep(0.2)
+                seen.append(self.main.state())
+        finally:
+            self.program.xdotool("keyup", "alt+2")
+        self.assertEqual([expected_state(64)] * 6, seen, "while Alt+2 was held")
+        self.program.key("alt+2")
+        self.expect_state(0, what="after Alt+2 was pressed again")
 
     def test_a_click_overwrites_typed_text(self):
         self.program.click_on(self.main.field())
