@@ -17,9 +17,9 @@ source "$(dirname "$0")/benchsetup.sh"
 
 read_bench_arguments press 3 "$@"
 
-# A press until the labels are repainted, in microseconds: a sixteenth of a frame, so that
-# the window system's own work on the press keeps the rest of the frame.
-press_budget=1000
+# A press until the labels are repainted, in microseconds: far below a frame, and about
+# twice what a press takes today, so that a press grown twice as costly is seen.
+press_budget=500
 
 build_bench
 make_bench_scratch
