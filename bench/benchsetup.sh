@@ -72,7 +72,9 @@ wait_for_window_manager() {
 # measure_on_each_platform <scratch folder>: prints the machine, then calls the caller's
 # `measure <platform label>` on the offscreen platform, on a virtual X display without a
 # window manager, and on that display under openbox where it is installed. Sets
-# display_pid and window_manager_pid, which make_bench_scratch's clean-up stops.
+# display_pid and window_manager_pid, which make_bench_scratch's clean-up stops;
+# window_manager_pid stays empty where openbox is not installed, so that a budget that
+# holds only under a window manager can tell that it went unmeasured.
 measure_on_each_platform() {
     local scratch=$1
     echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"

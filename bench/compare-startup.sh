@@ -22,7 +22,8 @@
 #   bench/compare-startup.sh [--check] [runs]
 #
 # runs: timed runs of each program per platform (default 15, at least 10), after two
-# warm-up runs of each. --check: exit with status 2 when a budget is missed.
+# warm-up runs of each. --check: exit with status 2 when a budget is missed, or when the
+# budget of the time until visible cannot be checked because openbox is not installed.
 # BITRAVA_BENCH_BUILD names the build folder (default build-bench).
 set -euo pipefail
 source "$(dirname "$0")/benchsetup.sh"
@@ -135,6 +136,11 @@ measure() {
 
 measure_on_each_platform "$work"
 
+if [ "$check" = 1 ] && [ -z "$window_manager_pid" ]; then
+    echo "compare-startup: openbox is not installed: the budget of the time until visible," \
+        "which holds under a window manager, could not be checked" >&2
+    missed=1
+fi
 if [ "$check" = 1 ] && [ "$missed" = 1 ]; then
     exit 2
 fi

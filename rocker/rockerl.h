@@ -158,8 +158,11 @@ private:
     static constexpr TTrims sizeTrims[] = {{0, 0}, {7, 12}, {13, 22}};
 
     // The defaults of a new control: vertical, normal size, metal on both faces, off, the LED
-    // shown at the top. LedExtent and HalfFace follow from them once the pictures have been
-    // composed, by the constructor or, for a control read from a definition, by Loaded.
+    // shown at the top. LedExtent follows from them whenever UpdateBounds runs: in the
+    // constructor, at every change of Size, Kind, LED or LEDLeftTop (also while a definition
+    // is read), after every change of bounds outside reading, and in Loaded. HalfFace follows
+    // once the pictures have been composed, by the constructor or, for a control read from a
+    // definition, by Loaded.
     int m_HalfFace = 0;
     int m_LedExtent = 0;
     int m_WidthTrim = sizeTrims[rckNormal].width;

@@ -272,8 +272,12 @@ void tst_Rocker::newControlIsNormalVerticalMetalOffWithLedAtTop()
     QVERIFY(!rocker.OnChange);
     QCOMPARE(cursorShown(rocker), "parent's");
     QVERIFY(!rocker.isReading());
-    // Half the face from where it begins below the LED: the off half starts after row 38.
-    QCOMPARE(hitZone(rocker).first(), 39);
+    // Half the face from where it begins below the LED: the off half runs from row 39 to
+    // 5 rows short of the bottom.
+    QList<int> offHalf;
+    for (int row = 39; row <= 53; ++row)
+        offHalf.append(row);
+    QCOMPARE(hitZone(rocker), offHalf);
 }
 
 void tst_Rocker::geometryFollowsSizeKindAndLed_data()

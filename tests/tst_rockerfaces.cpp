@@ -136,6 +136,79 @@ QColor boxAverage(const QImage &source, const QSize &to, const QPoint &at, int *
     return QColor(qRound(sum[0] / weights), qRound(sum[1] / weights), qRound(sum[2] / weights));
 }
 
+// A bitmap shrunk to `to` by area, worked out in floating point: each destination pixel spans
+// source.width() / to.width() by source.height() / to.height() source pixels, and takes the
+// mean of the source pixels under it, each weighted by how much of it lies there, rounded to
+// the nearest shade, a half upwards.
+QImage shrunkByArea(const QImage &source, const QSize &to)
+{
+    struct TPart
+    {
+        int index;
+        double weight;
+    };
+    // The parts of the source pixels along one axis that each destination pixel covers.
+    const auto partsAlong = [](int from, int count) {
+        QList<QList<TPart>> parts(count);
+        const double step = double(from) / count;
+        for (int d = 0; d < count; ++d) {
+            const double begin = d * step;
+            const double end = (d + 1) * step;
+            for (int i = 0; i < from; ++i) {
+                const double covered = std::min(end, i + 1.0) - std::max(begin, double(i));
+                if (covered > 0)
+                    parts[d].append({i, covered});
+            }
+        }
+        return parts;
+    };
+    const QList<QList<TPart>> across = partsAlong(source.width(), to.width());
+    const QList<QList<TPart>> down = partsAlong(source.height(), to.height());
+    QImage result(to, QImage::Format_RGB888);
+    for (int y = 0; y < to.height(); ++y) {
+        for (int x = 0; x < to.width(); ++x) {
+            double sum[3] = {0, 0, 0};
+            double weights = 0;
+            for (const TPart &row : down[y]) {
+                for (const TPart &column : across[x]) {
+                    const double weight = row.weight * column.weight;
+                    const QRgb c = source.pixel(column.index, row.index);
+                    sum[0] += weight * qRed(c);
+                    sum[1] += weight * qGreen(c);
+                    sum[2] += weight * qBlue(c);
+                    weights += weight;
+                }
+            }
+            const auto shade = [&](int i) { return int(std::floor(sum[i] / weights + 0.5)); };
+            result.setPixel(x, y, qRgb(shade(0), shade(1), shade(2)));
+        }
+    }
+    return result;
+}
+
+// Where two pictures of one size first differ, and in how many pixels; empty when they agree.
+QString firstDifference(const QImage &shown, const QImage &expected)
+{
+    QString first;
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb s = shown.pixel(x, y) & 0xffffff;
+            const QRgb e = expected.pixel(x, y) & 0xffffff;
+            if (s == e)
+                continue;
+            if (differing++ == 0)
+                first = QStringLiteral("(%1, %2) is #%3 instead of #%4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(s, 6, 16, QLatin1Char('0'))
+                            .arg(e, 6, 16, QLatin1Char('0'));
+        }
+    }
+    return differing == 0 ? QString()
+                          : QStringLiteral("%1, %2 pixels in all").arg(first).arg(differing);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
@@ -162,6 +235,8 @@ private slots:
     void paintedPictureShowsTheParentOnlyAtTheCorners();
     void shrinkingAveragesTheFace_data();
     void shrinkingAveragesTheFace();
+    void shrunkFacesArePinnedPixelForPixel_data();
+    void shrunkFacesArePinnedPixelForPixel();
     void imageOperations();
     void rockersOfOneLookPaintAlikeAndEachKeepsItsOwn();
 };
@@ -621,6 +696,81 @@ void tst_RockerFaces::shrinkingAveragesTheFace()
                                  .arg(row)
                                  .arg(shown.name(), expected.name())));
     }
+}
+
+void tst_RockerFaces::shrunkFacesArePinnedPixelForPixel_data()
+{
+    QTest::addColumn<Shape>("form");
+    QTest::addColumn<QRect>("face");
+    struct TSize
+    {
+        const char *name;
+        R::TRckSize size;
+        QSize face;
+        int ledExtent;
+    };
+    const TSize sizes[] = {{"normal", R::rckNormal, QSize(20, 33), 19},
+                           {"small", R::rckSmall, QSize(14, 23), 15}};
+    for (const TSize &s : sizes) {
+        for (const R::TRckKind kind : {R::rckVertical, R::rckHorizontal}) {
+            const bool vertical = kind == R::rckVertical;
+            const QSize size = vertical ? s.face : s.face.transposed();
+            for (const bool led : {true, false}) {
+                for (const bool ledFirst : {true, false}) {
+                    if (!led && !ledFirst)
+                        continue;
+                    // The face begins past the LED section and its separator when the LED
+                    // comes first; otherwise right inside the frame.
+                    const int start = led && ledFirst ? s.ledExtent + 3 : 3;
+                    const QPoint at = vertical ? QPoint(3, start) : QPoint(start, 3);
+                    QTest::addRow("%s %s, %s", s.name, vertical ? "vertical" : "horizontal",
+                                  !led       ? "no LED"
+                                  : ledFirst ? "LED first"
+                                             : "LED last")
+                        << Shape{s.size, kind, led, ledFirst} << QRect(at, size);
+                }
+            }
+        }
+    }
+}
+
+void tst_RockerFaces::shrunkFacesArePinnedPixelForPixel()
+{
+    QFETCH(Shape, form);
+    QFETCH(QRect, face);
+    TRockerL rocker;
+    shape(rocker, form);
+    // Each face that differs, with where it first does.
+    QStringList faults;
+    const auto compareFace = [&](R::TRckSwitch state, const QString &name) {
+        const QImage bitmap = loadBitmapResource(name);
+        if (bitmap.isNull()) {
+            faults.append(QStringLiteral("no bitmap %1").arg(name));
+            return;
+        }
+        const QImage expected = shrunkByArea(expectedFace(bitmap, form.kind, state), face.size());
+        const QString difference = firstDifference(part(paintedIn(rocker, state), face), expected);
+        if (!difference.isEmpty())
+            faults.append(QStringLiteral("%1 face %2: %3")
+                              .arg(state == R::rckOn ? QStringLiteral("on") : QStringLiteral("off"),
+                                   name, difference));
+    };
+    // Every colour, each once as the off face and once, next to another, as the on face.
+    const int colors = R::rckYellow + 1;
+    for (int c = 0; c < colors; ++c) {
+        const auto off = R::TRckColor(c);
+        const auto on = R::TRckColor((c + 1) % colors);
+        rocker.setColorOff(off);
+        rocker.setColorOn(on);
+        compareFace(R::rckOff, TRockerL::FaceResourceName(off));
+        compareFace(R::rckOn, TRockerL::FaceResourceName(on));
+    }
+    rocker.SetEnabled(false);
+    compareFace(R::rckOff, QStringLiteral("wgrl"));
+    compareFace(R::rckOn, QStringLiteral("wgrl"));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faces differ; %2")
+                                              .arg(faults.size())
+                                              .arg(faults.mid(0, 3).join(QStringLiteral("; ")))));
 }
 
 void tst_RockerFaces::imageOperations()
