@@ -176,6 +176,7 @@ private slots:
     void aReplacedTextTakesNoFormatFromBefore_data();
     void aReplacedTextTakesNoFormatFromBefore();
     void aReplacementAndItsColouringAreOneUndoStep();
+    void colouringAfterTheUsersEditsKeepsTheirHistory();
     void replacingAgainAndAgainUndoesExactly();
     void accessibleEditsKeepTheBounds_data();
     void accessibleEditsKeepTheBounds();
@@ -942,13 +943,41 @@ void tst_RichEdit::aReplacementAndItsColouringAreOneUndoStep()
     QCOMPARE(editor.toPlainText(), QStringLiteral("begin\nend"));
     QCOMPARE(allFormats(*editor.document()), coloured);
     editor.undo();
+}
 
-    // Colouring after an edit of the user's is no part of that edit: it clears the history.
+void tst_RichEdit::colouringAfterTheUsersEditsKeepsTheirHistory()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha"));
+    const QList<QTextFormat> loaded = allFormats(*editor.document());
+    editor.setSelStart(5);
+    QTest::keyClicks(&editor, QStringLiteral("xyz"));
+    QTest::keyClick(&editor, Qt::Key_Home);
     QTest::keyClicks(&editor, QStringLiteral("!"));
-    editor.setSelStart(0);
+    QCOMPARE(editor.toPlainText(), QStringLiteral("!alphaxyz"));
+
+    editor.setSelStart(1);
     editor.setSelLength(5);
     editor.setSelAttributes(0x000044, fsBold);
+    QVERIFY(editor.document()->isUndoAvailable());
+    QCOMPARE(formatAt(editor, 2).fontWeight(), int(QFont::Bold));
+
+    // The colouring is a step of its own; the user's steps stay behind it.
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("!alphaxyz"));
+    QCOMPARE(formatAt(editor, 2).fontWeight(), int(QFont::Normal));
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("alphaxyz"));
+    QVERIFY(editor.document()->isUndoAvailable());
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("alpha"));
+    QCOMPARE(allFormats(*editor.document()), loaded);
     QVERIFY(!editor.document()->isUndoAvailable());
+    editor.redo();
+    editor.redo();
+    editor.redo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("!alphaxyz"));
+    QCOMPARE(formatAt(editor, 2).fontWeight(), int(QFont::Bold));
 }
 
 void tst_RichEdit::replacingAgainAndAgainUndoesExactly()

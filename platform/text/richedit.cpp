@@ -667,13 +667,16 @@ void TRichEdit::beginFormatting()
         return;
     m_formatCursor = QTextCursor(document());
     m_formattingJoinsReplacement = m_replaced && document()->isUndoAvailable();
+    // Turning undo off clears the history: only colouring a text with nothing to undo, such
+    // as one just loaded, does so (what could be redone goes, as with any change). After the
+    // user's edits the colouring is a step of its own.
+    m_formattingStopsUndo = !document()->isUndoAvailable();
     if (m_formattingJoinsReplacement) {
         // Undone and redone with the text it colours.
         m_formatCursor.joinPreviousEditBlock();
     } else {
-        // Turning undo off clears the history. Colouring follows loading a text,
-        // which has no history of its own yet.
-        document()->setUndoRedoEnabled(false);
+        if (m_formattingStopsUndo)
+            document()->setUndoRedoEnabled(false);
         m_formatCursor.beginEditBlock();
     }
     m_selection = textCursor();
@@ -685,7 +688,7 @@ void TRichEdit::endFormatting()
     if (m_formatting == 1) {
         m_formatCursor.endEditBlock();
         m_formatCursor = QTextCursor();
-        if (!m_formattingJoinsReplacement)
+        if (m_formattingStopsUndo)
             document()->setUndoRedoEnabled(true);
     }
     if (--m_formatting > 0)

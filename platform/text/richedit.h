@@ -91,9 +91,10 @@ public:
     // Colour and style of the selection; all four styles are set together.
     void setSelAttributes(TColor color, TFontStyles style);
 
-    // Brackets colouring: the formats set between the two calls form one edit,
-    // stay out of the user's undo history and announce no change. The
-    // selections made meanwhile reach the view, and scroll it, at the end.
+    // Brackets colouring: the formats set between the two calls form one edit and announce
+    // no change. They stay out of an empty undo history, join a replacement's step (see
+    // replaceLinesText) and are one step of their own after the user's edits, whose history
+    // stays. The selections made meanwhile reach the view, and scroll it, at the end.
     void beginFormatting();
     void endFormatting();
 
@@ -180,6 +181,8 @@ private:
     bool m_replaced = false;
     // Whether the colouring under way belongs to that replacement's undo step.
     bool m_formattingJoinsReplacement = false;
+    // Whether undo is off for the colouring under way, there being nothing to undo.
+    bool m_formattingStopsUndo = false;
     // How many characters replaceLinesText has taken out since the text was last compacted.
     qint64 m_discarded = 0;
     bool m_busy = false;
