@@ -142,6 +142,7 @@ class tst_RichEdit : public QObject
     Q_OBJECT
 private slots:
     void lengthCountsALineBreakAsOne();
+    void everyLineRunsLeftToRight();
     void textAndSelectionComeWithCrLf();
     void theWholeTextIsThePlainTextWithCrLf_data();
     void theWholeTextIsThePlainTextWithCrLf();
@@ -195,6 +196,22 @@ void tst_RichEdit::lengthCountsALineBreakAsOne()
     QCOMPARE(editor.textLength(), 5);
     editor.setLinesText(QStringLiteral("ab\r\ncd\r\n"));
     QCOMPARE(editor.textLength(), 6);
+}
+
+void tst_RichEdit::everyLineRunsLeftToRight()
+{
+    // A line of Hebrew starts at the left edge, as the lines before it do.
+    TRichEdit editor;
+    editor.resize(300, 100);
+    editor.setLinesText(QStringLiteral("begin\r\n\u05E9\u05DC\u05D5\u05DD end"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QTextBlock hebrew = editor.document()->lastBlock();
+    QCOMPARE(hebrew.textDirection(), Qt::LeftToRight);
+    const auto left = [](const QTextBlock &block) {
+        return block.layout()->lineAt(0).naturalTextRect().left();
+    };
+    QCOMPARE(left(hebrew), left(editor.document()->firstBlock()));
 }
 
 void tst_RichEdit::textAndSelectionComeWithCrLf()

@@ -132,6 +132,12 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
             releaseMemoryWhenIdle();
     });
     setHideSelection(true);
+    // Every line runs left to right, as the listing's do. Left to Qt, each paragraph's
+    // direction is found by reading it, for every paragraph after an edit, each time Qt lays
+    // the text out anew: a third of what a key at the start of a long text costs.
+    QTextOption lines = document()->defaultTextOption();
+    lines.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(lines);
     m_unzoomedFont = font();
 }
 
