@@ -34,6 +34,15 @@ QString manyLines(int count)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+// `length` characters in lines of a hundred, well within the longest line the editor takes.
+QString inShortLines(int length)
+{
+    QString text(length, u'x');
+    for (int at = 99; at < length; at += 100)
+        text[at] = u'\n';
+    return text;
+}
+
 // Every character's format, and every paragraph's format and mark, to compare whole looks.
 QList<QTextFormat> allFormats(const QTextDocument &document)
 {
@@ -172,6 +181,8 @@ private slots:
     void anInsertionPastTheBoundIsRefusedWhole();
     void aDropPastTheBoundIsNotTaken();
     void keysPastTheBoundAreRefused();
+    void aLineLongerThanTheBoundIsRefused_data();
+    void aLineLongerThanTheBoundIsRefused();
     void anInputMethodCommitPastTheBoundIsRefused();
     void aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle();
     void aReplacedTextTakesNoFormatFromBefore_data();
@@ -727,10 +738,9 @@ void tst_RichEdit::anInsertionPastTheBoundIsRefusedWhole_data()
     const int maxLength = TRichEdit::MaxLength;
     // The editor holds `lines` lines "ab", the last with a "z" typed after it, and has
     // `selected` characters selected at the end.
-    QTest::newRow("characters up to the bound") << 1 << 0 << QString(maxLength - 3, u'x') << true;
-    QTest::newRow("one character past the bound")
-        << 1 << 0 << QString(maxLength - 2, u'x') << false;
-    QTest::newRow("a selection makes room") << 1 << 3 << QString(maxLength, u'x') << true;
+    QTest::newRow("characters up to the bound") << 1 << 0 << inShortLines(maxLength - 3) << true;
+    QTest::newRow("one character past the bound") << 1 << 0 << inShortLines(maxLength - 2) << false;
+    QTest::newRow("a selection makes room") << 1 << 3 << inShortLines(maxLength) << true;
     QTest::newRow("lines up to the bound") << 1 << 0 << QString(maxLines - 1, u'\n') << true;
     QTest::newRow("one line past the bound") << 1 << 0 << QString(maxLines, u'\n') << false;
     QTest::newRow("CR LF counted once")
@@ -847,10 +857,86 @@ void tst_RichEdit::keysPastTheBoundAreRefused()
     QVERIFY(editor.toPlainText().endsWith(QLatin1String("\n\na")));
 }
 
+void tst_RichEdit::aLineLongerThanTheBoundIsRefused_data()
+{
+    // Into "ab" + line break + "cd", with the caret or selection as given, by pasting `pasted`
+    // or else by pressing `key`.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("taken");
+    const int most = TRichEdit::MaxLineLength;
+    const QString q = QStringLiteral("Q");
+    const QString abcd = QStringLiteral("ab\ncd");
+    const QKeySequence none;
+    QTest::newRow("a line up to the bound")
+        << abcd << 1 << 0 << q.repeated(most - 2) << none << true;
+    QTest::newRow("one character past it")
+        << abcd << 1 << 0 << q.repeated(most - 1) << none << false;
+    QTest::newRow("a selection makes room") << abcd << 0 << 2 << q.repeated(most) << none << true;
+    QTest::newRow("the first line pasted goes on the line before")
+        << abcd << 2 << 0 << q.repeated(most - 1) + u'\n' << none << false;
+    QTest::newRow("the last line pasted goes on the line after")
+        << abcd << 3 << 0 << u'\n' + q.repeated(most - 1) << none << false;
+    QTest::newRow("a line between them")
+        << abcd << 2 << 0 << u'\n' + q.repeated(most + 1) + u'\n' << none << false;
+    QTest::newRow("lines that fit")
+        << abcd << 2 << 0 << q.repeated(most - 2) + u'\n' + q.repeated(most) + u'\n' << none
+        << true;
+    const QString full = q.repeated(most);
+    QTest::newRow("a key typed into a full line")
+        << full << most << 0 << QString() << QKeySequence(Qt::Key_X) << false;
+    QTest::newRow("a key typed over a selection of a full line")
+        << full << 0 << 1 << QString() << QKeySequence(Qt::Key_X) << true;
+    const QString halves = q.repeated(most / 2) + u'\n' + q.repeated(most / 2);
+    const QString overHalves = q.repeated(most / 2) + u'\n' + q.repeated(most / 2 + 1);
+    QTest::newRow("Delete joins lines that fit")
+        << halves << most / 2 << 0 << QString() << QKeySequence(Qt::Key_Delete) << true;
+    QTest::newRow("Delete would join a line too long")
+        << overHalves << most / 2 << 0 << QString() << QKeySequence(Qt::Key_Delete) << false;
+    QTest::newRow("Backspace would join a line too long")
+        << overHalves << most / 2 + 1 << 0 << QString() << QKeySequence(Qt::Key_Backspace) << false;
+    QTest::newRow("Ctrl+Backspace would join a line too long")
+        << overHalves << most / 2 + 1 << 0 << QString()
+        << QKeySequence(Qt::CTRL | Qt::Key_Backspace) << false;
+    QTest::newRow("cutting a line break would join a line too long")
+        << overHalves << most / 2 << 1 << QString() << QKeySequence(QKeySequence::Cut) << false;
+    QTest::newRow("cutting within a line")
+        << overHalves << 0 << 3 << QString() << QKeySequence(QKeySequence::Cut) << true;
+}
+
+void tst_RichEdit::aLineLongerThanTheBoundIsRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, taken);
+    TRichEdit editor;
+    editor.setLinesText(text);
+    editor.setSelStart(start);
+    editor.setSelLength(selected);
+    QSignalSpy refusals(&editor, &TRichEdit::maxText);
+
+    if (key.isEmpty())
+        paste(editor, pasted);
+    else
+        QTest::keySequence(&editor, key);
+    QCOMPARE(editor.toPlainText() != text, taken);
+    for (QTextBlock line = editor.document()->begin(); line.isValid(); line = line.next())
+        QVERIFY(line.length() - 1 <= TRichEdit::MaxLineLength);
+    // A paste refused is announced; a key refused only beeps.
+    QCoreApplication::processEvents();
+    QCOMPARE(refusals.count(), int(!taken && key.isEmpty()));
+}
+
 void tst_RichEdit::anInputMethodCommitPastTheBoundIsRefused()
 {
     TRichEdit editor;
-    editor.setLinesText(QString(TRichEdit::MaxLength - 2, u'x'));
+    editor.setLinesText(inShortLines(TRichEdit::MaxLength - 2));
     QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
     const auto commit = [&editor](const QString &text) {
         QInputMethodEvent event;
@@ -1047,8 +1133,10 @@ void tst_RichEdit::accessibleEditsKeepTheBounds_data()
         << AccessibleEdit::Insert << 5 << 5 << QString(maxLines - 2, u'\n')
         << QStringLiteral("ab\ncd") + QString(maxLines - 2, u'\n');
     QTest::newRow("a replacement making room")
-        << AccessibleEdit::Replace << 0 << 5 << QString(maxLength, u'Q')
-        << QString(maxLength, u'Q');
+        << AccessibleEdit::Replace << 0 << 5 << inShortLines(maxLength) << inShortLines(maxLength);
+    QTest::newRow("a line past the bound")
+        << AccessibleEdit::Insert << 1 << 1 << QString(TRichEdit::MaxLineLength - 1, u'Q')
+        << refused;
     QTest::newRow("a replacement past the bound")
         << AccessibleEdit::Replace << 0 << 2 << QString(maxLength - 2, u'Q') << refused;
     QTest::newRow("a deletion") << AccessibleEdit::Delete << 1 << 4 << QString() << "ad";

@@ -274,17 +274,55 @@ bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
     if (!replacingSelection)
         cursor.clearSelection();
     return fits(cursor.selectionStart(), cursor.selectionEnd(), inserted.size(),
-                lineBreakCount(inserted));
+                lineLengths(inserted));
 }
 
-bool TRichEdit::fits(int start, int end, qint64 length, qint64 lineBreaks) const
+bool TRichEdit::fits(int start, int end, qint64 length, const LineLengths &lines) const
 {
     const QTextDocument *text = document();
     const qint64 total = qint64(textLength()) - (end - start) + length;
-    const qint64 replacedBreaks =
-        text->findBlock(end).blockNumber() - text->findBlock(start).blockNumber();
-    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + lineBreaks;
-    return total <= MaxLength && lines <= MaxLines;
+    const QTextBlock first = text->findBlock(start);
+    const QTextBlock last = text->findBlock(end);
+    const qint64 replacedBreaks = last.blockNumber() - first.blockNumber();
+    const qint64 count = qint64(text->blockCount()) - replacedBreaks + lines.breaks;
+    // The first line inserted continues the line before it, the last goes on into the line
+    // after it; without a break the three are one.
+    const qint64 before = start - first.position();
+    const qint64 after = last.position() + last.length() - 1 - end;
+    const qint64 longest =
+        lines.breaks == 0
+            ? before + length + after
+            : qMax(qMax<qint64>(before + lines.first, lines.last + after), lines.longest);
+    return total <= MaxLength && count <= MaxLines && longest <= MaxLineLength;
+}
+
+bool TRichEdit::deletionFits(QKeyEvent *event) const
+{
+    // What each of Qt's deleting keys takes away: the selection, else the stretch it names.
+    QTextCursor gone = textCursor();
+    if (!gone.hasSelection()) {
+        if (event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Delete)
+            gone.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        else if (event->matches(QKeySequence::DeleteEndOfWord))
+            gone.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        else if (event->matches(QKeySequence::DeleteEndOfLine) &&
+                 !gone.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor))
+            // At the line's end it takes the break.
+            gone.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        else if (event->matches(QKeySequence::DeleteStartOfWord))
+            gone.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+        else if (event->key() == Qt::Key_Backspace)
+            gone.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        else
+            return true;
+    } else if (!(event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Delete) ||
+                 event->matches(QKeySequence::DeleteEndOfWord) ||
+                 event->matches(QKeySequence::DeleteStartOfWord) ||
+                 event->matches(QKeySequence::DeleteEndOfLine) ||
+                 event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)) {
+        return true;
+    }
+    return fits(gone.selectionStart(), gone.selectionEnd(), 0, LineLengths());
 }
 
 bool TRichEdit::replaceRange(int start, int end, const QString &text)
@@ -294,7 +332,7 @@ bool TRichEdit::replaceRange(int start, int end, const QString &text)
     const int from = qBound(0, qMin(start, end), textLength());
     const int to = qBound(0, qMax(start, end), textLength());
     const QString inserted = documentText(text);
-    if (!fits(from, to, inserted.size(), lineBreakCount(inserted))) {
+    if (!fits(from, to, inserted.size(), lineLengths(inserted))) {
         refuseInsertion();
         return false;
     }
@@ -405,7 +443,7 @@ bool TRichEdit::dropFits(const QDropEvent *event)
         const std::optional<QString> text = plainTextOf(event->mimeData());
         m_dragged.reset();
         if (text)
-            m_dragged.emplace(text->size(), lineBreakCount(*text));
+            m_dragged.emplace(text->size(), lineLengths(*text));
     }
     if (!m_dragged)
         return false;
@@ -489,7 +527,7 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
     if (historyKey(event))
         return;
     const QString typed = isReadOnly() ? QString() : typedText(event);
-    if (!typed.isEmpty() && !fits(typed)) {
+    if ((!typed.isEmpty() && !fits(typed)) || (!isReadOnly() && !deletionFits(event))) {
         QApplication::beep();
         event->accept();
         return;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/forms/colors.h"
+#include "platform/text/linebreaks.h"
 
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
@@ -42,10 +43,15 @@ public:
     // Takes effect when the editor is shown.
     void setWordWrap(bool wrap);
 
-    // The most the editor holds. A paste, drop or key that would take the text past either
-    // is refused whole.
+    // The most the editor holds. A paste, drop or key that would take the text past any of
+    // them is refused whole, and so is a key that would join lines into one longer than
+    // MaxLineLength.
     static constexpr int MaxLines = 100000;
     static constexpr int MaxLength = 2000000;
+    // Characters in one line, its break not counted. Qt lays out and draws a line whole,
+    // whatever part of it shows: at this length a key in a line of tabs, the dearest to lay
+    // out, still takes well under a frame.
+    static constexpr int MaxLineLength = 5000;
 
     int textLength() const;
 
@@ -116,7 +122,8 @@ signals:
     // end of an update bracket.
     void changed();
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
-    // A paste or drop was refused because the text would grow past MaxLines or MaxLength.
+    // A paste or drop was refused because the text would grow past MaxLines or MaxLength, or
+    // a line past MaxLineLength.
     // Comes once the editor is idle again, not from inside the refused paste or drop.
     void maxText();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
@@ -143,9 +150,11 @@ private:
     // Whether the text stays within the bounds when `inserted` goes in at the caret, in place
     // of the selection if it replaces it.
     bool fits(const QString &inserted, bool replacingSelection = true) const;
-    // Whether it does so when `length` characters with `lineBreaks` breaks replace those from
+    // Whether it does so when `length` characters in lines of `lines` replace those from
     // `start` to `end`.
-    bool fits(int start, int end, qint64 length, qint64 lineBreaks) const;
+    bool fits(int start, int end, qint64 length, const LineLengths &lines) const;
+    // Whether a key that deletes leaves the lines it joins within the bound.
+    bool deletionFits(QKeyEvent *event) const;
     // What a paste or drop brings, as plain text: the plain text it offers, or else the text
     // of its HTML without images and other embedded objects. Nothing when its HTML is too long
     // to read, longer than the editor could hold (with `replacingSelection` as for fits) even
@@ -189,7 +198,7 @@ private:
     bool m_memoryReleasePending = false;
     // The text a drag over the editor offers, read when it entered: length and line breaks;
     // nothing for data too long to read.
-    std::optional<std::pair<qint64, qint64>> m_dragged;
+    std::optional<std::pair<qint64, LineLengths>> m_dragged;
     bool m_dragRead = false;
     // Whether the last answer to the drag refused it for its size.
     bool m_dragRefused = false;
