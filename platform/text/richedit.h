@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QFlags>
+#include <QPixmap>
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -143,6 +145,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void replaceText(const QString &text);
@@ -183,6 +186,14 @@ private:
     bool historyKey(QKeyEvent *event);
     void stepHistory(bool redoing);
     void applyZoom();
+    struct Blink;
+    // What a blink in `area` shows now.
+    Blink blinkAt(const QRect &area) const;
+    // Paints a blink of the caret on a long line from the picture kept of it; false for any
+    // other paint, and for a blink whose picture Qt is to draw.
+    bool paintBlinkFromFrames(const QPaintEvent *event);
+    // Keeps what the viewport shows of the blink in `state`, once Qt has drawn it.
+    void keepBlinkFrame(int state);
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -220,6 +231,25 @@ private:
     bool m_applyingZoom = false;
     // The wheel's turn towards the next zoom step, in eighths of a degree.
     int m_wheelTurn = 0;
+    // What the viewport shows at the caret while it blinks there, and what the two pictures
+    // of its two states, as Qt drew them, show it for.
+    struct Blink
+    {
+        QRect area;
+        int position = -1;
+        int anchor = -1;
+        QPoint scrolled;
+        QSize viewport;
+        bool focused = false;
+        quint64 contents = 0;
+        bool operator==(const Blink &other) const;
+    };
+    Blink m_blink;
+    std::array<QPixmap, 2> m_blinkFrames;
+    int m_blinks = 0;
+    bool m_grabbingBlink = false;
+    // Counts the document's changes of text or format.
+    quint64 m_contentsChanges = 0;
 };
 
 // Keeps a colouring bracket open for its own lifetime.
