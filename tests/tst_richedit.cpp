@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <functional>
+
 namespace {
 
 QTextCharFormat formatAt(const TRichEdit &editor, int position)
@@ -1006,13 +1008,20 @@ void tst_RichEdit::aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle()
     QCoreApplication::processEvents();
     QVERIFY(!QGuiApplication::overrideCursor());
 
-    // Undoing the paste removes; redoing it brings the long text back.
-    editor.undo();
-    QVERIFY(!QGuiApplication::overrideCursor());
-    editor.redo();
-    QVERIFY(QGuiApplication::overrideCursor());
+    // Undoing the paste takes the long text out, redoing it brings it back, and a zoom step
+    // lays it out anew.
+    const auto busy = [](const std::function<void()> &step) {
+        step();
+        const bool shown = QGuiApplication::overrideCursor() &&
+                           QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QCoreApplication::processEvents();
+        return shown && !QGuiApplication::overrideCursor();
+    };
+    QVERIFY(busy([&editor] { editor.undo(); }));
+    QVERIFY(busy([&editor] { editor.redo(); }));
+    QVERIFY(busy([&editor] { editor.setZoom(2); }));
+    editor.setZoom(0);
     QCoreApplication::processEvents();
-    QVERIFY(!QGuiApplication::overrideCursor());
 
     // A long page to read, even though its text turns out too long to take.
     auto *page = new QMimeData;

@@ -133,8 +133,11 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
             showBusyUntilIdle();
     });
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int) {
-        if (removed >= BusyLength)
+        // Taking out a long text lays out what follows anew too: a restore, for instance.
+        if (removed >= BusyLength) {
+            showBusyUntilIdle();
             releaseMemoryWhenIdle();
+        }
     });
     connect(document(), &QTextDocument::contentsChange, this, [this] { ++m_contentsChanges; });
     setHideSelection(true);
@@ -860,6 +863,9 @@ void TRichEdit::applyZoom()
     const QRectF before = layout->blockBoundingRect(top);
     const qreal down = verticalScrollBar()->value() - before.top();
     const qreal across = horizontalScrollBar()->value() / qMax(1.0, before.height());
+    // The whole text is laid out anew in the new size.
+    if (textLength() >= BusyLength)
+        showBusyUntilIdle();
     m_applyingZoom = true;
     setFont(shown);
     m_applyingZoom = false;
