@@ -261,6 +261,11 @@ void TRichEdit::compactText()
     const QTextBlock first = document()->firstBlock();
     const QTextBlockFormat firstFormat = first.blockFormat();
     const QTextCharFormat firstMark = first.charFormat();
+    // Qt lays out nothing while the page has no size: the text is laid out once the page has
+    // its size back, in steps from the event loop, not at once here, and the replacement
+    // that follows takes most of it out again.
+    const QSizeF page = document()->pageSize();
+    document()->setPageSize(QSizeF(0, 0));
     ++m_quiet;
     document()->clear();
     QTextCursor cursor(document());
@@ -269,6 +274,7 @@ void TRichEdit::compactText()
     cursor.setBlockFormat(firstFormat);
     cursor.setBlockCharFormat(firstMark);
     --m_quiet;
+    document()->setPageSize(page);
     m_discarded = 0;
 }
 
