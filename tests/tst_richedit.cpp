@@ -244,7 +244,7 @@ void tst_RichEdit::theCaretBlinksOnALongLineAsTheLineIs()
     // The repaint Qt asks for when the caret blinks: its rectangle and a little beside it.
     const QRect blink = editor.cursorRect().adjusted(-4, 0, 4, 0);
     const auto shown = [&editor, &blink] {
-        const QImage picture = editor.viewport()->grab(blink).toImage();
+        QImage picture = editor.viewport()->grab(blink).toImage();
         QCoreApplication::processEvents();
         return picture;
     };

@@ -313,29 +313,30 @@ bool TRichEdit::fits(int start, int end, qint64 length, const LineLengths &lines
 
 bool TRichEdit::deletionFits(QKeyEvent *event) const
 {
-    // What each of Qt's deleting keys takes away: the selection, else the stretch it names.
+    const bool backspace = event->key() == Qt::Key_Backspace;
+    const bool toLineEnd = event->matches(QKeySequence::DeleteEndOfLine);
+    const bool wordAfter = event->matches(QKeySequence::DeleteEndOfWord);
+    const bool wordBefore = event->matches(QKeySequence::DeleteStartOfWord);
+    const bool cut = event->matches(QKeySequence::Cut);
+    const bool deletes = cut || backspace || toLineEnd || wordAfter || wordBefore ||
+                         event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Delete;
+    // What each of Qt's deleting keys takes away: the selection, else the stretch it names;
+    // Cut takes only a selection.
     QTextCursor gone = textCursor();
-    if (!gone.hasSelection()) {
-        if (event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Delete)
-            gone.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        else if (event->matches(QKeySequence::DeleteEndOfWord))
-            gone.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
-        else if (event->matches(QKeySequence::DeleteEndOfLine) &&
-                 !gone.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor))
-            // At the line's end it takes the break.
-            gone.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        else if (event->matches(QKeySequence::DeleteStartOfWord))
-            gone.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
-        else if (event->key() == Qt::Key_Backspace)
-            gone.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-        else
-            return true;
-    } else if (!(event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Delete) ||
-                 event->matches(QKeySequence::DeleteEndOfWord) ||
-                 event->matches(QKeySequence::DeleteStartOfWord) ||
-                 event->matches(QKeySequence::DeleteEndOfLine) ||
-                 event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)) {
+    if (!deletes || (cut && !gone.hasSelection()))
         return true;
+    if (!gone.hasSelection()) {
+        QTextCursor::MoveOperation move = QTextCursor::NextCharacter;
+        if (backspace)
+            move = QTextCursor::PreviousCharacter;
+        else if (wordAfter)
+            move = QTextCursor::NextWord;
+        else if (wordBefore)
+            move = QTextCursor::PreviousWord;
+        // At the line's end it takes the break.
+        else if (toLineEnd && !gone.atBlockEnd())
+            move = QTextCursor::EndOfBlock;
+        gone.movePosition(move, QTextCursor::KeepAnchor);
     }
     return fits(gone.selectionStart(), gone.selectionEnd(), 0, LineLengths());
 }
