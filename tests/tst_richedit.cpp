@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <functional>
+
 namespace {
 
 QTextCharFormat formatAt(const TRichEdit &editor, int position)
@@ -32,6 +34,15 @@ QString manyLines(int count)
     for (int i = 0; i < count; ++i)
         lines << QStringLiteral("line %1").arg(i);
     return lines.join(QStringLiteral("\r\n"));
+}
+
+// `length` characters in lines of a hundred, well within the longest line the editor takes.
+QString inShortLines(int length)
+{
+    QString text(length, u'x');
+    for (int at = 99; at < length; at += 100)
+        text[at] = u'\n';
+    return text;
 }
 
 // Every character's format, and every paragraph's format and mark, to compare whole looks.
@@ -142,6 +153,8 @@ class tst_RichEdit : public QObject
     Q_OBJECT
 private slots:
     void lengthCountsALineBreakAsOne();
+    void everyLineRunsLeftToRight();
+    void theCaretBlinksOnALongLineAsTheLineIs();
     void textAndSelectionComeWithCrLf();
     void theWholeTextIsThePlainTextWithCrLf_data();
     void theWholeTextIsThePlainTextWithCrLf();
@@ -171,11 +184,14 @@ private slots:
     void anInsertionPastTheBoundIsRefusedWhole();
     void aDropPastTheBoundIsNotTaken();
     void keysPastTheBoundAreRefused();
+    void aLineLongerThanTheBoundIsRefused_data();
+    void aLineLongerThanTheBoundIsRefused();
     void anInputMethodCommitPastTheBoundIsRefused();
     void aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle();
     void aReplacedTextTakesNoFormatFromBefore_data();
     void aReplacedTextTakesNoFormatFromBefore();
     void aReplacementAndItsColouringAreOneUndoStep();
+    void colouringAfterTheUsersEditsKeepsTheirHistory();
     void replacingAgainAndAgainUndoesExactly();
     void accessibleEditsKeepTheBounds_data();
     void accessibleEditsKeepTheBounds();
@@ -194,6 +210,59 @@ void tst_RichEdit::lengthCountsALineBreakAsOne()
     QCOMPARE(editor.textLength(), 5);
     editor.setLinesText(QStringLiteral("ab\r\ncd\r\n"));
     QCOMPARE(editor.textLength(), 6);
+}
+
+void tst_RichEdit::everyLineRunsLeftToRight()
+{
+    // A line of Hebrew starts at the left edge, as the lines before it do.
+    TRichEdit editor;
+    editor.resize(300, 100);
+    editor.setLinesText(QStringLiteral("begin\r\n\u05E9\u05DC\u05D5\u05DD end"));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QTextBlock hebrew = editor.document()->lastBlock();
+    QCOMPARE(hebrew.textDirection(), Qt::LeftToRight);
+    const auto left = [](const QTextBlock &block) {
+        return block.layout()->lineAt(0).naturalTextRect().left();
+    };
+    QCOMPARE(left(hebrew), left(editor.document()->firstBlock()));
+}
+
+void tst_RichEdit::theCaretBlinksOnALongLineAsTheLineIs()
+{
+    // A steady caret, so that each picture of the caret's place shows the same state.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    TRichEdit editor;
+    editor.resize(300, 100);
+    editor.setLinesText(QString(TRichEdit::MaxLineLength, u'x'));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    editor.setFocus();
+    editor.setSelStart(3);
+    QCoreApplication::processEvents();
+    // The repaint Qt asks for when the caret blinks: its rectangle and a little beside it.
+    const QRect blink = editor.cursorRect().adjusted(-4, 0, 4, 0);
+    const auto shown = [&editor, &blink] {
+        QImage picture = editor.viewport()->grab(blink).toImage();
+        QCoreApplication::processEvents();
+        return picture;
+    };
+    const QImage plain = shown();
+    QCOMPARE(shown(), plain);
+    QCOMPARE(shown(), plain);
+    QCOMPARE(shown(), plain);
+
+    // Recoloured in place, with no repaint asked for yet: the blink shows the new colour.
+    editor.setSelStart(2);
+    editor.setSelLength(3);
+    editor.setSelAttributes(0x0000FF, {});
+    editor.setSelStart(3);
+    QVERIFY(shown() != plain);
+    const QImage red = shown();
+    QCOMPARE(shown(), red);
+    QCOMPARE(shown(), red);
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 void tst_RichEdit::textAndSelectionComeWithCrLf()
@@ -709,10 +778,9 @@ void tst_RichEdit::anInsertionPastTheBoundIsRefusedWhole_data()
     const int maxLength = TRichEdit::MaxLength;
     // The editor holds `lines` lines "ab", the last with a "z" typed after it, and has
     // `selected` characters selected at the end.
-    QTest::newRow("characters up to the bound") << 1 << 0 << QString(maxLength - 3, u'x') << true;
-    QTest::newRow("one character past the bound")
-        << 1 << 0 << QString(maxLength - 2, u'x') << false;
-    QTest::newRow("a selection makes room") << 1 << 3 << QString(maxLength, u'x') << true;
+    QTest::newRow("characters up to the bound") << 1 << 0 << inShortLines(maxLength - 3) << true;
+    QTest::newRow("one character past the bound") << 1 << 0 << inShortLines(maxLength - 2) << false;
+    QTest::newRow("a selection makes room") << 1 << 3 << inShortLines(maxLength) << true;
     QTest::newRow("lines up to the bound") << 1 << 0 << QString(maxLines - 1, u'\n') << true;
     QTest::newRow("one line past the bound") << 1 << 0 << QString(maxLines, u'\n') << false;
     QTest::newRow("CR LF counted once")
@@ -829,10 +897,86 @@ void tst_RichEdit::keysPastTheBoundAreRefused()
     QVERIFY(editor.toPlainText().endsWith(QLatin1String("\n\na")));
 }
 
+void tst_RichEdit::aLineLongerThanTheBoundIsRefused_data()
+{
+    // Into "ab" + line break + "cd", with the caret or selection as given, by pasting `pasted`
+    // or else by pressing `key`.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("taken");
+    const int most = TRichEdit::MaxLineLength;
+    const QString q = QStringLiteral("Q");
+    const QString abcd = QStringLiteral("ab\ncd");
+    const QKeySequence none;
+    QTest::newRow("a line up to the bound")
+        << abcd << 1 << 0 << q.repeated(most - 2) << none << true;
+    QTest::newRow("one character past it")
+        << abcd << 1 << 0 << q.repeated(most - 1) << none << false;
+    QTest::newRow("a selection makes room") << abcd << 0 << 2 << q.repeated(most) << none << true;
+    QTest::newRow("the first line pasted goes on the line before")
+        << abcd << 2 << 0 << q.repeated(most - 1) + u'\n' << none << false;
+    QTest::newRow("the last line pasted goes on the line after")
+        << abcd << 3 << 0 << u'\n' + q.repeated(most - 1) << none << false;
+    QTest::newRow("a line between them")
+        << abcd << 2 << 0 << u'\n' + q.repeated(most + 1) + u'\n' << none << false;
+    QTest::newRow("lines that fit")
+        << abcd << 2 << 0 << q.repeated(most - 2) + u'\n' + q.repeated(most) + u'\n' << none
+        << true;
+    const QString full = q.repeated(most);
+    QTest::newRow("a key typed into a full line")
+        << full << most << 0 << QString() << QKeySequence(Qt::Key_X) << false;
+    QTest::newRow("a key typed over a selection of a full line")
+        << full << 0 << 1 << QString() << QKeySequence(Qt::Key_X) << true;
+    const QString halves = q.repeated(most / 2) + u'\n' + q.repeated(most / 2);
+    const QString overHalves = q.repeated(most / 2) + u'\n' + q.repeated(most / 2 + 1);
+    QTest::newRow("Delete joins lines that fit")
+        << halves << most / 2 << 0 << QString() << QKeySequence(Qt::Key_Delete) << true;
+    QTest::newRow("Delete would join a line too long")
+        << overHalves << most / 2 << 0 << QString() << QKeySequence(Qt::Key_Delete) << false;
+    QTest::newRow("Backspace would join a line too long")
+        << overHalves << most / 2 + 1 << 0 << QString() << QKeySequence(Qt::Key_Backspace) << false;
+    QTest::newRow("Ctrl+Backspace would join a line too long")
+        << overHalves << most / 2 + 1 << 0 << QString()
+        << QKeySequence(Qt::CTRL | Qt::Key_Backspace) << false;
+    QTest::newRow("cutting a line break would join a line too long")
+        << overHalves << most / 2 << 1 << QString() << QKeySequence(QKeySequence::Cut) << false;
+    QTest::newRow("cutting within a line")
+        << overHalves << 0 << 3 << QString() << QKeySequence(QKeySequence::Cut) << true;
+}
+
+void tst_RichEdit::aLineLongerThanTheBoundIsRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, taken);
+    TRichEdit editor;
+    editor.setLinesText(text);
+    editor.setSelStart(start);
+    editor.setSelLength(selected);
+    QSignalSpy refusals(&editor, &TRichEdit::maxText);
+
+    if (key.isEmpty())
+        paste(editor, pasted);
+    else
+        QTest::keySequence(&editor, key);
+    QCOMPARE(editor.toPlainText() != text, taken);
+    for (QTextBlock line = editor.document()->begin(); line.isValid(); line = line.next())
+        QVERIFY(line.length() - 1 <= TRichEdit::MaxLineLength);
+    // A paste refused is announced; a key refused only beeps.
+    QCoreApplication::processEvents();
+    QCOMPARE(refusals.count(), int(!taken && key.isEmpty()));
+}
+
 void tst_RichEdit::anInputMethodCommitPastTheBoundIsRefused()
 {
     TRichEdit editor;
-    editor.setLinesText(QString(TRichEdit::MaxLength - 2, u'x'));
+    editor.setLinesText(inShortLines(TRichEdit::MaxLength - 2));
     QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
     const auto commit = [&editor](const QString &text) {
         QInputMethodEvent event;
@@ -864,13 +1008,20 @@ void tst_RichEdit::aLongInsertionShowsTheBusyCursorUntilTheEditorIsIdle()
     QCoreApplication::processEvents();
     QVERIFY(!QGuiApplication::overrideCursor());
 
-    // Undoing the paste removes; redoing it brings the long text back.
-    editor.undo();
-    QVERIFY(!QGuiApplication::overrideCursor());
-    editor.redo();
-    QVERIFY(QGuiApplication::overrideCursor());
+    // Undoing the paste takes the long text out, redoing it brings it back, and a zoom step
+    // lays it out anew.
+    const auto busy = [](const std::function<void()> &step) {
+        step();
+        const bool shown = QGuiApplication::overrideCursor() &&
+                           QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QCoreApplication::processEvents();
+        return shown && !QGuiApplication::overrideCursor();
+    };
+    QVERIFY(busy([&editor] { editor.undo(); }));
+    QVERIFY(busy([&editor] { editor.redo(); }));
+    QVERIFY(busy([&editor] { editor.setZoom(2); }));
+    editor.setZoom(0);
     QCoreApplication::processEvents();
-    QVERIFY(!QGuiApplication::overrideCursor());
 
     // A long page to read, even though its text turns out too long to take.
     auto *page = new QMimeData;
@@ -942,13 +1093,41 @@ void tst_RichEdit::aReplacementAndItsColouringAreOneUndoStep()
     QCOMPARE(editor.toPlainText(), QStringLiteral("begin\nend"));
     QCOMPARE(allFormats(*editor.document()), coloured);
     editor.undo();
+}
 
-    // Colouring after an edit of the user's is no part of that edit: it clears the history.
+void tst_RichEdit::colouringAfterTheUsersEditsKeepsTheirHistory()
+{
+    TRichEdit editor;
+    editor.setLinesText(QStringLiteral("alpha"));
+    const QList<QTextFormat> loaded = allFormats(*editor.document());
+    editor.setSelStart(5);
+    QTest::keyClicks(&editor, QStringLiteral("xyz"));
+    QTest::keyClick(&editor, Qt::Key_Home);
     QTest::keyClicks(&editor, QStringLiteral("!"));
-    editor.setSelStart(0);
+    QCOMPARE(editor.toPlainText(), QStringLiteral("!alphaxyz"));
+
+    editor.setSelStart(1);
     editor.setSelLength(5);
     editor.setSelAttributes(0x000044, fsBold);
+    QVERIFY(editor.document()->isUndoAvailable());
+    QCOMPARE(formatAt(editor, 2).fontWeight(), int(QFont::Bold));
+
+    // The colouring is a step of its own; the user's steps stay behind it.
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("!alphaxyz"));
+    QCOMPARE(formatAt(editor, 2).fontWeight(), int(QFont::Normal));
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("alphaxyz"));
+    QVERIFY(editor.document()->isUndoAvailable());
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("alpha"));
+    QCOMPARE(allFormats(*editor.document()), loaded);
     QVERIFY(!editor.document()->isUndoAvailable());
+    editor.redo();
+    editor.redo();
+    editor.redo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("!alphaxyz"));
+    QCOMPARE(formatAt(editor, 2).fontWeight(), int(QFont::Bold));
 }
 
 void tst_RichEdit::replacingAgainAndAgainUndoesExactly()
@@ -1001,8 +1180,10 @@ void tst_RichEdit::accessibleEditsKeepTheBounds_data()
         << AccessibleEdit::Insert << 5 << 5 << QString(maxLines - 2, u'\n')
         << QStringLiteral("ab\ncd") + QString(maxLines - 2, u'\n');
     QTest::newRow("a replacement making room")
-        << AccessibleEdit::Replace << 0 << 5 << QString(maxLength, u'Q')
-        << QString(maxLength, u'Q');
+        << AccessibleEdit::Replace << 0 << 5 << inShortLines(maxLength) << inShortLines(maxLength);
+    QTest::newRow("a line past the bound")
+        << AccessibleEdit::Insert << 1 << 1 << QString(TRichEdit::MaxLineLength - 1, u'Q')
+        << refused;
     QTest::newRow("a replacement past the bound")
         << AccessibleEdit::Replace << 0 << 2 << QString(maxLength - 2, u'Q') << refused;
     QTest::newRow("a deletion") << AccessibleEdit::Delete << 1 << 4 << QString() << "ad";

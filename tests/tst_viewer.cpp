@@ -560,7 +560,8 @@ void tst_Viewer::aPastePastTheBoundIsRefusedWithAMessage()
     QCOMPARE(refused.title, QStringLiteral("Bitrava"));
     QCOMPARE(refused.message,
              QStringLiteral("Der Text ist zu lang und wurde nicht eingefügt. Der Editor fasst "
-                            "höchstens 100.000 Zeilen und 2.000.000 Zeichen."));
+                            "höchstens 100.000 Zeilen und 2.000.000 Zeichen, eine Zeile "
+                            "höchstens 5.000 Zeichen."));
     QCOMPARE(re->toPlainText(), before);
     QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(re->toPlainText(), shippedText());

@@ -229,8 +229,9 @@ void TForm2::reMaxText(QObject *Sender)
     const QLocale german(QLocale::German);
     ShowMessage(
         QStringLiteral("Der Text ist zu lang und wurde nicht eingefügt. Der Editor fasst "
-                       "höchstens %1 Zeilen und %2 Zeichen.")
-            .arg(german.toString(TRichEdit::MaxLines), german.toString(TRichEdit::MaxLength)));
+                       "höchstens %1 Zeilen und %2 Zeichen, eine Zeile höchstens %3 Zeichen.")
+            .arg(german.toString(TRichEdit::MaxLines), german.toString(TRichEdit::MaxLength),
+                 german.toString(TRichEdit::MaxLineLength)));
 }
 
 void TForm2::kopClick(QObject *Sender)

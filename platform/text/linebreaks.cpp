@@ -72,3 +72,17 @@ qsizetype lineBreakCount(QStringView text)
     forEachLine(text, [&lines](QStringView) { ++lines; });
     return lines - 1;
 }
+
+LineLengths lineLengths(QStringView text)
+{
+    LineLengths lengths;
+    qsizetype lines = 0;
+    forEachLine(text, [&lengths, &lines](QStringView line) {
+        if (lines++ == 0)
+            lengths.first = line.size();
+        lengths.last = line.size();
+        lengths.longest = qMax(lengths.longest, line.size());
+    });
+    lengths.breaks = lines - 1;
+    return lengths;
+}

@@ -23,3 +23,13 @@ QStringList splitLines(QStringView text);
 QString withLineBreaks(QStringView text, QStringView lineBreak);
 
 qsizetype lineBreakCount(QStringView text);
+
+// The lines of a text as far as their lengths go.
+struct LineLengths
+{
+    qsizetype breaks = 0;
+    qsizetype first = 0;
+    qsizetype last = 0;
+    qsizetype longest = 0;
+};
+LineLengths lineLengths(QStringView text);

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringMatcher>
 #include <QTextBlock>
@@ -40,6 +41,10 @@ constexpr int CompactLength = 65536;
 // HTML is read only up to this many times the characters the editor has room for: markup
 // makes up most of a page, and Qt takes many times a page's size in memory to read it.
 constexpr qint64 MarkupFactor = 4;
+// From this many characters on, the caret's blink on a line is shown from pictures kept of it.
+constexpr int LongLine = 1000;
+// How far Qt's repaint for a blink reaches beside the caret's own rectangle, at the most.
+constexpr int BlinkMargin = 8;
 
 // glibc keeps what the program frees for later use; the megabytes that a long text leaves
 // behind, read and refused or taken and undone, go back to the system.
@@ -128,10 +133,20 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
             showBusyUntilIdle();
     });
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int) {
-        if (removed >= BusyLength)
+        // Taking out a long text lays out what follows anew too: a restore, for instance.
+        if (removed >= BusyLength) {
+            showBusyUntilIdle();
             releaseMemoryWhenIdle();
+        }
     });
+    connect(document(), &QTextDocument::contentsChange, this, [this] { ++m_contentsChanges; });
     setHideSelection(true);
+    // Every line runs left to right, as the listing's do. Left to Qt, each paragraph's
+    // direction is found by reading it, for every paragraph after an edit, each time Qt lays
+    // the text out anew: a third of what a key at the start of a long text costs.
+    QTextOption lines = document()->defaultTextOption();
+    lines.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(lines);
     m_unzoomedFont = font();
 }
 
@@ -246,6 +261,11 @@ void TRichEdit::compactText()
     const QTextBlock first = document()->firstBlock();
     const QTextBlockFormat firstFormat = first.blockFormat();
     const QTextCharFormat firstMark = first.charFormat();
+    // Qt lays out nothing while the page has no size: the text is laid out once the page has
+    // its size back, in steps from the event loop, not at once here, and the replacement
+    // that follows takes most of it out again.
+    const QSizeF page = document()->pageSize();
+    document()->setPageSize(QSizeF(0, 0));
     ++m_quiet;
     document()->clear();
     QTextCursor cursor(document());
@@ -254,6 +274,7 @@ void TRichEdit::compactText()
     cursor.setBlockFormat(firstFormat);
     cursor.setBlockCharFormat(firstMark);
     --m_quiet;
+    document()->setPageSize(page);
     m_discarded = 0;
 }
 
@@ -268,17 +289,56 @@ bool TRichEdit::fits(const QString &inserted, bool replacingSelection) const
     if (!replacingSelection)
         cursor.clearSelection();
     return fits(cursor.selectionStart(), cursor.selectionEnd(), inserted.size(),
-                lineBreakCount(inserted));
+                lineLengths(inserted));
 }
 
-bool TRichEdit::fits(int start, int end, qint64 length, qint64 lineBreaks) const
+bool TRichEdit::fits(int start, int end, qint64 length, const LineLengths &lines) const
 {
     const QTextDocument *text = document();
     const qint64 total = qint64(textLength()) - (end - start) + length;
-    const qint64 replacedBreaks =
-        text->findBlock(end).blockNumber() - text->findBlock(start).blockNumber();
-    const qint64 lines = qint64(text->blockCount()) - replacedBreaks + lineBreaks;
-    return total <= MaxLength && lines <= MaxLines;
+    const QTextBlock first = text->findBlock(start);
+    const QTextBlock last = text->findBlock(end);
+    const qint64 replacedBreaks = last.blockNumber() - first.blockNumber();
+    const qint64 count = qint64(text->blockCount()) - replacedBreaks + lines.breaks;
+    // The first line inserted continues the line before it, the last goes on into the line
+    // after it; without a break the three are one.
+    const qint64 before = start - first.position();
+    const qint64 after = last.position() + last.length() - 1 - end;
+    const qint64 longest =
+        lines.breaks == 0
+            ? before + length + after
+            : qMax(qMax<qint64>(before + lines.first, lines.last + after), lines.longest);
+    return total <= MaxLength && count <= MaxLines && longest <= MaxLineLength;
+}
+
+bool TRichEdit::deletionFits(QKeyEvent *event) const
+{
+    const bool backspace = event->key() == Qt::Key_Backspace;
+    const bool toLineEnd = event->matches(QKeySequence::DeleteEndOfLine);
+    const bool wordAfter = event->matches(QKeySequence::DeleteEndOfWord);
+    const bool wordBefore = event->matches(QKeySequence::DeleteStartOfWord);
+    const bool cut = event->matches(QKeySequence::Cut);
+    const bool deletes = cut || backspace || toLineEnd || wordAfter || wordBefore ||
+                         event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Delete;
+    // What each of Qt's deleting keys takes away: the selection, else the stretch it names;
+    // Cut takes only a selection.
+    QTextCursor gone = textCursor();
+    if (!deletes || (cut && !gone.hasSelection()))
+        return true;
+    if (!gone.hasSelection()) {
+        QTextCursor::MoveOperation move = QTextCursor::NextCharacter;
+        if (backspace)
+            move = QTextCursor::PreviousCharacter;
+        else if (wordAfter)
+            move = QTextCursor::NextWord;
+        else if (wordBefore)
+            move = QTextCursor::PreviousWord;
+        // At the line's end it takes the break.
+        else if (toLineEnd && !gone.atBlockEnd())
+            move = QTextCursor::EndOfBlock;
+        gone.movePosition(move, QTextCursor::KeepAnchor);
+    }
+    return fits(gone.selectionStart(), gone.selectionEnd(), 0, LineLengths());
 }
 
 bool TRichEdit::replaceRange(int start, int end, const QString &text)
@@ -288,7 +348,7 @@ bool TRichEdit::replaceRange(int start, int end, const QString &text)
     const int from = qBound(0, qMin(start, end), textLength());
     const int to = qBound(0, qMax(start, end), textLength());
     const QString inserted = documentText(text);
-    if (!fits(from, to, inserted.size(), lineBreakCount(inserted))) {
+    if (!fits(from, to, inserted.size(), lineLengths(inserted))) {
         refuseInsertion();
         return false;
     }
@@ -399,7 +459,7 @@ bool TRichEdit::dropFits(const QDropEvent *event)
         const std::optional<QString> text = plainTextOf(event->mimeData());
         m_dragged.reset();
         if (text)
-            m_dragged.emplace(text->size(), lineBreakCount(*text));
+            m_dragged.emplace(text->size(), lineLengths(*text));
     }
     if (!m_dragged)
         return false;
@@ -483,7 +543,7 @@ void TRichEdit::keyPressEvent(QKeyEvent *event)
     if (historyKey(event))
         return;
     const QString typed = isReadOnly() ? QString() : typedText(event);
-    if (!typed.isEmpty() && !fits(typed)) {
+    if ((!typed.isEmpty() && !fits(typed)) || (!isReadOnly() && !deletionFits(event))) {
         QApplication::beep();
         event->accept();
         return;
@@ -667,13 +727,16 @@ void TRichEdit::beginFormatting()
         return;
     m_formatCursor = QTextCursor(document());
     m_formattingJoinsReplacement = m_replaced && document()->isUndoAvailable();
+    // Turning undo off clears the history: only colouring a text with nothing to undo, such
+    // as one just loaded, does so (what could be redone goes, as with any change). After the
+    // user's edits the colouring is a step of its own.
+    m_formattingStopsUndo = !document()->isUndoAvailable();
     if (m_formattingJoinsReplacement) {
         // Undone and redone with the text it colours.
         m_formatCursor.joinPreviousEditBlock();
     } else {
-        // Turning undo off clears the history. Colouring follows loading a text,
-        // which has no history of its own yet.
-        document()->setUndoRedoEnabled(false);
+        if (m_formattingStopsUndo)
+            document()->setUndoRedoEnabled(false);
         m_formatCursor.beginEditBlock();
     }
     m_selection = textCursor();
@@ -685,7 +748,7 @@ void TRichEdit::endFormatting()
     if (m_formatting == 1) {
         m_formatCursor.endEditBlock();
         m_formatCursor = QTextCursor();
-        if (!m_formattingJoinsReplacement)
+        if (m_formattingStopsUndo)
             document()->setUndoRedoEnabled(true);
     }
     if (--m_formatting > 0)
@@ -807,6 +870,9 @@ void TRichEdit::applyZoom()
     const QRectF before = layout->blockBoundingRect(top);
     const qreal down = verticalScrollBar()->value() - before.top();
     const qreal across = horizontalScrollBar()->value() / qMax(1.0, before.height());
+    // The whole text is laid out anew in the new size.
+    if (textLength() >= BusyLength)
+        showBusyUntilIdle();
     m_applyingZoom = true;
     setFont(shown);
     m_applyingZoom = false;
@@ -842,4 +908,78 @@ void TRichEdit::wheelEvent(QWheelEvent *event)
     m_wheelTurn -= steps * WheelNotch;
     setZoom(m_zoom + steps);
     event->accept();
+}
+
+bool TRichEdit::Blink::operator==(const Blink &other) const
+{
+    return area == other.area && position == other.position && anchor == other.anchor &&
+           scrolled == other.scrolled && viewport == other.viewport && focused == other.focused &&
+           contents == other.contents;
+}
+
+TRichEdit::Blink TRichEdit::blinkAt(const QRect &area) const
+{
+    const QTextCursor cursor = textCursor();
+    return {area,
+            cursor.position(),
+            cursor.anchor(),
+            QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+            viewport()->size(),
+            hasFocus() && isActiveWindow(),
+            m_contentsChanges};
+}
+
+void TRichEdit::paintEvent(QPaintEvent *event)
+{
+    if (m_grabbingBlink || !paintBlinkFromFrames(event))
+        QTextEdit::paintEvent(event);
+}
+
+bool TRichEdit::paintBlinkFromFrames(const QPaintEvent *event)
+{
+    // Qt repaints only the caret's rectangle for a blink, and draws the caret's whole line
+    // for it, whose glyphs it walks one by one whatever the clip. On a long line each of the
+    // two states is drawn by Qt once, and from then on shown as it was drawn, until anything
+    // else is painted or anything the picture shows could have changed.
+    const QRect area = event->region().boundingRect();
+    const auto isBlink = [this, event, &area] {
+        if (event->region().rectCount() != 1 || textCursor().block().length() <= LongLine)
+            return false;
+        const QRect caret = cursorRect();
+        return area.contains(caret) && area.height() == caret.height() &&
+               area.width() <= caret.width() + 2 * BlinkMargin;
+    };
+    if (!isBlink()) {
+        m_blink = Blink();
+        m_blinkFrames = {};
+        return false;
+    }
+    const Blink now = blinkAt(area);
+    if (!(now == m_blink)) {
+        m_blink = now;
+        m_blinkFrames = {};
+        m_blinks = 0;
+    }
+    const int state = m_blinks++ % 2;
+    const QPixmap &frame = m_blinkFrames.at(std::size_t(state));
+    if (frame.isNull()) {
+        // Qt draws this state now; what it drew is kept once the paint is over.
+        QTimer::singleShot(0, this, [this, state] { keepBlinkFrame(state); });
+        return false;
+    }
+    QPainter painter(viewport());
+    painter.drawPixmap(area.topLeft(), frame);
+    return true;
+}
+
+void TRichEdit::keepBlinkFrame(int state)
+{
+    // Only while the caret still shows the state it showed when it was drawn.
+    if (m_blink.position < 0 || !(blinkAt(m_blink.area) == m_blink) ||
+        (m_blinks - 1) % 2 != state || !m_blinkFrames.at(std::size_t(state)).isNull())
+        return;
+    m_grabbingBlink = true;
+    const QPixmap frame = viewport()->grab(m_blink.area);
+    m_grabbingBlink = false;
+    m_blinkFrames.at(std::size_t(state)) = frame;
 }

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <QFlags>
+#include <QPixmap>
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <array>
 #include <optional>
 #include <utility>
 
 #include "platform/forms/colors.h"
+#include "platform/text/linebreaks.h"
 
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
@@ -42,10 +45,15 @@ public:
     // Takes effect when the editor is shown.
     void setWordWrap(bool wrap);
 
-    // The most the editor holds. A paste, drop or key that would take the text past either
-    // is refused whole.
+    // The most the editor holds. A paste, drop or key that would take the text past any of
+    // them is refused whole, and so is a key that would join lines into one longer than
+    // MaxLineLength.
     static constexpr int MaxLines = 100000;
     static constexpr int MaxLength = 2000000;
+    // Characters in one line, its break not counted. Qt lays out and draws a line whole,
+    // whatever part of it shows: at this length a key in a line of tabs, the dearest to lay
+    // out, still takes well under a frame.
+    static constexpr int MaxLineLength = 5000;
 
     int textLength() const;
 
@@ -91,9 +99,10 @@ public:
     // Colour and style of the selection; all four styles are set together.
     void setSelAttributes(TColor color, TFontStyles style);
 
-    // Brackets colouring: the formats set between the two calls form one edit,
-    // stay out of the user's undo history and announce no change. The
-    // selections made meanwhile reach the view, and scroll it, at the end.
+    // Brackets colouring: the formats set between the two calls form one edit and announce
+    // no change. They stay out of an empty undo history, join a replacement's step (see
+    // replaceLinesText) and are one step of their own after the user's edits, whose history
+    // stays. The selections made meanwhile reach the view, and scroll it, at the end.
     void beginFormatting();
     void endFormatting();
 
@@ -115,7 +124,8 @@ signals:
     // end of an update bracket.
     void changed();
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
-    // A paste or drop was refused because the text would grow past MaxLines or MaxLength.
+    // A paste or drop was refused because the text would grow past MaxLines or MaxLength, or
+    // a line past MaxLineLength.
     // Comes once the editor is idle again, not from inside the refused paste or drop.
     void maxText();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
@@ -135,6 +145,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void replaceText(const QString &text);
@@ -142,9 +153,11 @@ private:
     // Whether the text stays within the bounds when `inserted` goes in at the caret, in place
     // of the selection if it replaces it.
     bool fits(const QString &inserted, bool replacingSelection = true) const;
-    // Whether it does so when `length` characters with `lineBreaks` breaks replace those from
+    // Whether it does so when `length` characters in lines of `lines` replace those from
     // `start` to `end`.
-    bool fits(int start, int end, qint64 length, qint64 lineBreaks) const;
+    bool fits(int start, int end, qint64 length, const LineLengths &lines) const;
+    // Whether a key that deletes leaves the lines it joins within the bound.
+    bool deletionFits(QKeyEvent *event) const;
     // What a paste or drop brings, as plain text: the plain text it offers, or else the text
     // of its HTML without images and other embedded objects. Nothing when its HTML is too long
     // to read, longer than the editor could hold (with `replacingSelection` as for fits) even
@@ -173,6 +186,14 @@ private:
     bool historyKey(QKeyEvent *event);
     void stepHistory(bool redoing);
     void applyZoom();
+    struct Blink;
+    // What a blink in `area` shows now.
+    Blink blinkAt(const QRect &area) const;
+    // Paints a blink of the caret on a long line from the picture kept of it; false for any
+    // other paint, and for a blink whose picture Qt is to draw.
+    bool paintBlinkFromFrames(const QPaintEvent *event);
+    // Keeps what the viewport shows of the blink in `state`, once Qt has drawn it.
+    void keepBlinkFrame(int state);
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -180,13 +201,15 @@ private:
     bool m_replaced = false;
     // Whether the colouring under way belongs to that replacement's undo step.
     bool m_formattingJoinsReplacement = false;
+    // Whether undo is off for the colouring under way, there being nothing to undo.
+    bool m_formattingStopsUndo = false;
     // How many characters replaceLinesText has taken out since the text was last compacted.
     qint64 m_discarded = 0;
     bool m_busy = false;
     bool m_memoryReleasePending = false;
     // The text a drag over the editor offers, read when it entered: length and line breaks;
     // nothing for data too long to read.
-    std::optional<std::pair<qint64, qint64>> m_dragged;
+    std::optional<std::pair<qint64, LineLengths>> m_dragged;
     bool m_dragRead = false;
     // Whether the last answer to the drag refused it for its size.
     bool m_dragRefused = false;
@@ -208,6 +231,25 @@ private:
     bool m_applyingZoom = false;
     // The wheel's turn towards the next zoom step, in eighths of a degree.
     int m_wheelTurn = 0;
+    // What the viewport shows at the caret while it blinks there, and what the two pictures
+    // of its two states, as Qt drew them, show it for.
+    struct Blink
+    {
+        QRect area;
+        int position = -1;
+        int anchor = -1;
+        QPoint scrolled;
+        QSize viewport;
+        bool focused = false;
+        quint64 contents = 0;
+        bool operator==(const Blink &other) const;
+    };
+    Blink m_blink;
+    std::array<QPixmap, 2> m_blinkFrames;
+    int m_blinks = 0;
+    bool m_grabbingBlink = false;
+    // Counts the document's changes of text or format.
+    quint64 m_contentsChanges = 0;
 };
 
 // Keeps a colouring bracket open for its own lifetime.
