@@ -131,13 +131,18 @@ void TForm1::Button1Click(QObject *Sender)
     Q_UNUSED(Sender);
     if (!Form2)
         return;
+    // The bounds are the viewer's frame: its client area is what the frame leaves. It goes
+    // on the screen this window stands on. A hidden viewer gets them before it is shown, so
+    // that the window manager maps it there and not first where it stood before.
+    const bool hidden = !Form2->isVisible();
+    if (hidden)
+        centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
     Form2->show();
     Form2->showNormal();
     Form2->raise();
     Form2->activateWindow();
-    // The bounds are the viewer's frame: its client area is what the frame leaves. It goes
-    // on the screen this window stands on.
-    centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
+    if (!hidden)
+        centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
 }
 
 void TForm1::Addi(bool b, qint32 i)

@@ -38,6 +38,9 @@ QScreen *screenHolding(const QRect &frame);
 // while it is shown, else the one Qt has given it; the primary screen for none.
 QScreen *screenOf(const QWidget *window);
 
+// Whether the window has been given a place by one of the functions below.
+bool isFramePlaced(const QWidget *window);
+
 // Puts the frame's upper-left corner at `corner`.
 void placeFrame(QWidget *window, const QPoint &corner);
 
