@@ -71,11 +71,14 @@ protected:
         if (event->type() == QEvent::Show) {
             apply(expectedFrame());
         } else if (event->type() == QEvent::Expose && handle->windowStates() == Qt::WindowNoState) {
-            // A maximised or minimised window has the frame of that state.
-            if (const QMargins frame = handle->frameMargins(); frame != m_frame)
-                apply(frame);
-            else
+            // A maximised or minimised window has the frame of that state. A window exposed
+            // before Qt has seen the window manager frame it shows no frame yet; the Expose
+            // that follows the framing tells.
+            const QMargins frame = handle->frameMargins();
+            if (frame == m_frame)
                 m_waiting = false;
+            else if (!frame.isNull())
+                apply(frame);
         }
         return false;
     }

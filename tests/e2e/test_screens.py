@@ -211,10 +211,11 @@ class SmallScreen(ScreenTestCase):
         self.assertEqual(0, main[1], f"main window's frame {main}")
         self.assertTrue(0 <= main[0] and main[0] + main[2] <= 640, f"frame {main}")
         viewer = self.open_viewer()
+        # At the screen's corner, and never below its minimum of 500 x 300, twice that on the
+        # screen, but for the rounding of the frame's one-pixel borders to halves: a client
+        # area of whole units may stand one pixel further right.
         frame = self.wait_for_frame("the viewer at the screen's corner", viewer,
-                                    lambda frame: frame[:2] == (0, 0))
-        # Never below its minimum of 500 x 300, twice that on the screen, but for the
-        # rounding of the frame's one-pixel borders to halves.
+                                    lambda frame: frame[0] in (0, 1) and frame[1] == 0)
         self.assertGreaterEqual(frame[2], 1000 - 4)
         self.assertGreaterEqual(frame[3], 600 - 4)
         dialog = self.open_find_dialog()
