@@ -72,12 +72,14 @@ protected:
             apply(expectedFrame());
         } else if (event->type() == QEvent::Expose && handle->windowStates() == Qt::WindowNoState) {
             // A maximised or minimised window has the frame of that state. A window exposed
-            // before Qt has seen the window manager frame it shows no frame yet; the Expose
-            // that follows the framing tells.
+            // before Qt has seen the window manager frame it shows no frame yet, whatever
+            // frame it was expected to get; the Expose that follows the framing tells.
             const QMargins frame = handle->frameMargins();
+            if (frame.isNull())
+                return false;
             if (frame == m_frame)
                 m_waiting = false;
-            else if (!frame.isNull())
+            else
                 apply(frame);
         }
         return false;
