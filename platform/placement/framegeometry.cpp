@@ -76,6 +76,7 @@ protected:
             const QMargins frame = handle->frameMargins();
             if (frame.isNull())
                 return false;
+            lastFrameSeen() = frame;
             if (frame == m_frame)
                 m_waiting = false;
             else
@@ -94,8 +95,19 @@ private:
     {
         if (const QMargins frame = m_window->windowHandle()->frameMargins(); !frame.isNull())
             return frame;
+        // Qt hands the focus on late on X11: just after a window has closed, it may know of
+        // no window with the focus, or of one it has not seen framed.
         const QWindow *active = QGuiApplication::focusWindow();
-        return active ? active->frameMargins() : QMargins();
+        if (const QMargins frame = active ? active->frameMargins() : QMargins(); !frame.isNull())
+            return frame;
+        return lastFrameSeen();
+    }
+
+    // The frame of the window last seen framed, of any placed here.
+    static QMargins &lastFrameSeen()
+    {
+        static QMargins frame;
+        return frame;
     }
 
     void apply(const QMargins &frame)
@@ -137,9 +149,15 @@ private:
         // there until the window manager answers, and Qt's next request for it, or whatever
         // reads its place meanwhile (the find dialog's corner), goes by that. Placed by its
         // client area, by the frame it has or is expected to get, it is where Qt says from
-        // the start. A framed window already in place is left alone.
+        // the start. Only where no frame is known of any window yet, the first window of
+        // all, is it placed by its frame's corner, which needs none: so that its title bar
+        // is where asked before it is placed once more by the frame it got. A framed window
+        // already in place is left alone.
+        const bool framed = isFramed(handle);
         const QPoint client = kept.topLeft() + QPoint(frame.left(), frame.top());
-        if (!isFramed(handle) || handle->position() != client)
+        if (!framed && frame.isNull())
+            handle->setFramePosition(kept.topLeft());
+        else if (!framed || handle->position() != client)
             handle->setPosition(client);
     }
 
