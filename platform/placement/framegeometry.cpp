@@ -16,10 +16,11 @@
 namespace {
 
 // The outer bounds asked of one window, and the frame they were worked out with. A window
-// not yet framed is placed and sized by the frame it is expected to get. Once the window manager
-// has framed and exposed it, it is placed once more only if its frame turned out different, and
-// then asked only for what that changes. The placement is done at the first Expose that finds the
-// frame it used; until then, each showing of the window applies it again.
+// not yet framed is placed by its frame's corner, which needs no frame, and sized by the
+// frame it is expected to get. Once the window manager has framed and exposed it, it is
+// placed once more only if its frame turned out different, and then asked only for what
+// that changes. The placement is done at the first Expose that finds the frame it used;
+// until then, each showing of the window applies it again.
 class FrameKeeper : public QObject
 {
     Q_OBJECT
@@ -145,20 +146,16 @@ private:
         handle->setScreen(screen);
         if (sized && m_window->size() != kept.size().shrunkBy(frame))
             m_window->resize(kept.size().shrunkBy(frame));
-        // Placed by its frame's corner, a window is taken by Qt to have its client area
-        // there until the window manager answers, and Qt's next request for it, or whatever
-        // reads its place meanwhile (the find dialog's corner), goes by that. Placed by its
-        // client area, by the frame it has or is expected to get, it is where Qt says from
-        // the start. Only where no frame is known of any window yet, the first window of
-        // all, is it placed by its frame's corner, which needs none: so that its title bar
-        // is where asked before it is placed once more by the frame it got. A framed window
-        // already in place is left alone.
-        const bool framed = isFramed(handle);
         const QPoint client = kept.topLeft() + QPoint(frame.left(), frame.top());
-        if (!framed && frame.isNull())
+        if (!isFramed(handle)) {
             handle->setFramePosition(kept.topLeft());
-        else if (!framed || handle->position() != client)
+        } else if (handle->position() != client) {
+            // Moved by its frame, a framed window is taken by Qt to have its client area at
+            // the frame's corner until the window manager answers, and whatever reads the
+            // window's place meanwhile (the find dialog's corner) is misled. Moved by its
+            // client area, it is where Qt says from the start.
             handle->setPosition(client);
+        }
     }
 
     static bool isFramed(const QWindow *handle)
