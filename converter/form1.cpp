@@ -159,13 +159,19 @@ void TForm1::Button1Click(QObject *Sender)
     Q_UNUSED(Sender);
     if (!Form2)
         return;
-    Form2->show();
-    Form2->showNormal();
+    // The bounds are the viewer's frame: its client area is what the frame leaves. It goes
+    // on the screen this window stands on. A hidden viewer gets them before it is shown, in
+    // its normal state, so that the window manager maps it there, and not first where or as
+    // it stood before.
+    if (Form2->isVisible()) {
+        Form2->showNormal();
+        centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
+    } else {
+        centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
+        Form2->showNormal();
+    }
     Form2->raise();
     Form2->activateWindow();
-    // The bounds are the viewer's frame: its client area is what the frame leaves. It goes
-    // on the screen this window stands on.
-    centreFrameBoundsOnScreen(Form2, QSize(700, 500), this);
 }
 
 void TForm1::Addi(bool b, qint32 i)

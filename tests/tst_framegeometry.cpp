@@ -30,6 +30,7 @@ private slots:
     void boundsAreTheFrame_data();
     void boundsAreTheFrame();
     void aNewerPlacementWins();
+    void aFormPlacedBeforeItsFirstShowingIsFirstSeenThere();
     void aWindowIsFirstSeenWherePlaced_data();
     void aWindowIsFirstSeenWherePlaced();
     void centringUsesTheFrameSize();
@@ -169,6 +170,24 @@ void tst_FrameGeometry::aNewerPlacementWins()
     deliverPendingEvents();
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(70, 80));
     QCOMPARE(window.size(), QSize(300, 200));
+}
+
+// A window centred by its definition and given its bounds before it is first shown (the
+// viewer, opened on another screen) is mapped there, not first centred and then moved.
+void tst_FrameGeometry::aFormPlacedBeforeItsFirstShowingIsFirstSeenThere()
+{
+    TForm form;
+    form.setScreenCentered(true);
+    form.resize(300, 200);
+    const QRect outer(40, 60, 520, 310);
+    setFrameBounds(&form, outer);
+    FirstExposure first;
+    form.windowHandle()->installEventFilter(&first);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(first.frame.topLeft(), outer.topLeft());
+    deliverPendingEvents();
+    QCOMPARE(form.frameGeometry(), outer);
 }
 
 void tst_FrameGeometry::aWindowIsFirstSeenWherePlaced_data()

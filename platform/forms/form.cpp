@@ -43,7 +43,8 @@ void TForm::changeEvent(QEvent *event)
 
 void TForm::showEvent(QShowEvent *event)
 {
-    if (m_screenCentered && !m_placed && !event->spontaneous())
+    // A window given a place before its first showing is shown there and nowhere first.
+    if (m_screenCentered && !m_placed && !event->spontaneous() && !isFramePlaced(this))
         centreFrameOnScreen(this);
     m_placed = true;
     QWidget::showEvent(event);

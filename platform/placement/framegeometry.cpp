@@ -15,34 +15,37 @@
 
 namespace {
 
-// The outer bounds asked of one window, and the frame they were worked out
-// with. The placement waits for the window manager: once it has framed the
-// window and the window is exposed, the window is placed once more if Qt
-// reports a different frame by then. The placement is done at the first
-// Expose that finds the frame it used; until then, each showing of the window
-// applies it again.
+// The outer bounds asked of one window, and the frame they were worked out with. A window
+// not yet framed is placed by its frame's corner, which needs no frame, and sized by the
+// frame it is expected to get. Once the window manager has framed and exposed it, it is
+// placed once more only if its frame turned out different, and then asked only for what
+// that changes. The placement is done at the first Expose that finds the frame it used;
+// until then, each showing of the window applies it again.
 class FrameKeeper : public QObject
 {
     Q_OBJECT
 public:
     enum class Target { Corner, Bounds, ScreenCentre, CentredBounds };
 
+    static FrameKeeper *find(const QWidget *window)
+    {
+        return window->findChild<FrameKeeper *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
     static FrameKeeper &of(QWidget *window)
     {
-        auto *keeper = window->findChild<FrameKeeper *>(QString(), Qt::FindDirectChildrenOnly);
+        FrameKeeper *keeper = find(window);
         return keeper ? *keeper : *new FrameKeeper(window);
     }
+
+    bool isPlaced() const { return m_placed; }
 
     void place(Target target, const QRect &outer, QScreen *screen = nullptr)
     {
         m_target = target;
         m_outer = outer;
         m_screen = screen;
-        // Moved before its native window exists, a window's position includes its
-        // frame from the start: the window manager is asked to put the frame, not
-        // the client area, at each place Qt asks for.
-        if (!m_window->testAttribute(Qt::WA_WState_Created))
-            m_window->move(outer.topLeft());
+        m_placed = true;
         m_window->createWinId();
         QWindow *handle = m_window->windowHandle();
         handle->installEventFilter(this);
@@ -68,11 +71,17 @@ protected:
         if (event->type() == QEvent::Show) {
             apply(expectedFrame());
         } else if (event->type() == QEvent::Expose && handle->windowStates() == Qt::WindowNoState) {
-            // A maximised or minimised window has the frame of that state.
-            if (const QMargins frame = handle->frameMargins(); frame != m_frame)
-                apply(frame);
-            else
+            // A maximised or minimised window has the frame of that state. A window exposed
+            // before Qt has seen the window manager frame it shows no frame yet, whatever
+            // frame it was expected to get; the Expose that follows the framing tells.
+            const QMargins frame = handle->frameMargins();
+            if (frame.isNull())
+                return false;
+            lastFrameSeen() = frame;
+            if (frame == m_frame)
                 m_waiting = false;
+            else
+                apply(frame);
         }
         return false;
     }
@@ -87,8 +96,19 @@ private:
     {
         if (const QMargins frame = m_window->windowHandle()->frameMargins(); !frame.isNull())
             return frame;
+        // Qt hands the focus on late on X11: just after a window has closed, it may know of
+        // no window with the focus, or of one it has not seen framed.
         const QWindow *active = QGuiApplication::focusWindow();
-        return active ? active->frameMargins() : QMargins();
+        if (const QMargins frame = active ? active->frameMargins() : QMargins(); !frame.isNull())
+            return frame;
+        return lastFrameSeen();
+    }
+
+    // The frame of the window last seen framed, of any placed here.
+    static QMargins &lastFrameSeen()
+    {
+        static QMargins frame;
+        return frame;
     }
 
     void apply(const QMargins &frame)
@@ -102,27 +122,52 @@ private:
         // Only a window given its size here is made smaller to fit.
         const QSize minimum = sized ? m_window->minimumSize().grownBy(frame) : outer;
         QRect wanted(m_outer.topLeft(), outer);
-        const QScreen *screen = centred ? m_screen.data() : screenHolding(wanted);
+        QScreen *screen = centred ? m_screen.data() : screenHolding(wanted);
         // The screen to centre on may have been unplugged meanwhile.
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        const QRect area = screen->availableGeometry();
+        QRect area = screen->availableGeometry();
+        // Under a factor that is not whole, Qt rounds the area's size to the nearest unit,
+        // and the window's client area to whole pixels of the screen: a frame as large as
+        // the area would stick out by a pixel.
+        if (!qFuzzyCompare(screen->devicePixelRatio(), qRound(screen->devicePixelRatio())))
+            area.setSize(area.size() - QSize(1, 1));
         if (centred) {
             wanted.setSize(keptOnArea(wanted, area, minimum).size());
             wanted.moveTopLeft(centredCorner(screen->geometry(), wanted.size()));
         }
         const QRect kept = keptOnArea(wanted, area, minimum);
-        if (sized)
+        QWindow *handle = m_window->windowHandle();
+        // Under a scale factor each screen keeps its own origin, and Qt maps a window's
+        // position through the screen the window stands on: a hidden window still stands
+        // where it was last shown, or on the primary screen.
+        handle->setScreen(screen);
+        if (sized && m_window->size() != kept.size().shrunkBy(frame))
             m_window->resize(kept.size().shrunkBy(frame));
-        m_window->windowHandle()->setFramePosition(kept.topLeft());
+        const QPoint client = kept.topLeft() + QPoint(frame.left(), frame.top());
+        if (!isFramed(handle)) {
+            handle->setFramePosition(kept.topLeft());
+        } else if (handle->position() != client) {
+            // Moved by its frame, a framed window is taken by Qt to have its client area at
+            // the frame's corner until the window manager answers, and whatever reads the
+            // window's place meanwhile (the find dialog's corner) is misled. Moved by its
+            // client area, it is where Qt says from the start.
+            handle->setPosition(client);
+        }
+    }
+
+    static bool isFramed(const QWindow *handle)
+    {
+        return handle->isVisible() && !handle->frameMargins().isNull();
     }
 
     QWidget *m_window;
     Target m_target = Target::Corner;
     QRect m_outer;
     QPointer<QScreen> m_screen;
+    bool m_placed = false;
     bool m_waiting = false;
     QMargins m_frame;
     QSize m_minimumOuter;
@@ -173,6 +218,12 @@ QScreen *screenOf(const QWidget *window)
     if (window->isVisible())
         return screenHolding(window->frameGeometry());
     return window->screen();
+}
+
+bool isFramePlaced(const QWidget *window)
+{
+    const FrameKeeper *keeper = FrameKeeper::find(window);
+    return keeper && keeper->isPlaced();
 }
 
 void placeFrame(QWidget *window, const QPoint &corner)

@@ -13,12 +13,14 @@ class QWidget;
 
 // A top-level window's bounds are its outer frame, but the frame is known
 // only once the window manager has framed the window. These helpers put the
-// frame's corner in place with Qt's frame position, which needs no frame, and
-// work out client sizes and centred corners with the frame the window is
-// expected to get: until it is framed, the frame of the window the user works
-// in. Once the window is framed, it is placed once more if its frame turned
-// out different. Every placement keeps the frame on the available area of its
-// screen.
+// corner of a window not yet framed in place with Qt's frame position, which
+// needs no frame, and work out client sizes and centred corners with the frame
+// the window is expected to get: until it is framed, the frame of the window
+// the user works in, or of the window last framed. Once the window is framed,
+// it is placed once more if its frame turned out different, asked only for
+// what that changes, and moved by its client area. Every placement keeps the
+// frame on the available area of its screen, and gives the window that screen
+// first.
 
 // The upper-left corner that centres `outer` in `area`; the halves of odd
 // differences are dropped, toward zero.
@@ -37,6 +39,9 @@ QScreen *screenHolding(const QRect &frame);
 // The screen a window stands on: the one that holds the most of its frame
 // while it is shown, else the one Qt has given it; the primary screen for none.
 QScreen *screenOf(const QWidget *window);
+
+// Whether the window has been given a place by one of the functions below.
+bool isFramePlaced(const QWidget *window);
 
 // Puts the frame's upper-left corner at `corner`.
 void placeFrame(QWidget *window, const QPoint &corner);

@@ -59,11 +59,12 @@ class Desktop:
 
     display_number pins the display; without it Xvfb picks a free one itself. monitors, a
     list of (width, height), splits the display into screens side by side, from the left,
-    the first of them the primary one, as a laptop with a projector shows them. depth is the
-    screen's colour depth in bits."""
+    as a laptop with a projector shows them; the one at index primary is the primary one.
+    depth is the screen's colour depth in bits."""
 
     def __init__(self, width=1024, height=768, display_number=None, window_manager=False,
-                 monitors=None, depth=24):
+                 monitors=None, depth=24, primary=0):
+        self.primary = primary
         self.monitors = []
         if monitors:
             width = sum(w for w, _ in monitors)
@@ -195,7 +196,7 @@ class Desktop:
         # RandR monitors, which Qt reports as screens of their own. The first one takes the
         # display's one output, so that no monitor of the whole display is left beside them.
         for index, (x, y, width, height) in enumerate(self.monitors):
-            name = ("*" if index == 0 else "") + f"MONITOR-{index}"
+            name = ("*" if index == self.primary else "") + f"MONITOR-{index}"
             millimetres = f"{width}/{width * 254 // 960}x{height}/{height * 254 // 960}"
             subprocess.run(["xrandr", "--setmonitor", name, f"{millimetres}+{x}+{y}",
                             "screen" if index == 0 else "none"],

@@ -40,11 +40,13 @@ class ScreenTestCase(unittest.TestCase):
     each test."""
 
     MONITORS = [(1024, 768)]
+    PRIMARY = 0
     DESKTOP = None
 
     @classmethod
     def setUpClass(cls):
-        cls.DESKTOP = desktop.Desktop(window_manager=True, monitors=cls.MONITORS)
+        cls.DESKTOP = desktop.Desktop(window_manager=True, monitors=cls.MONITORS,
+                                      primary=cls.PRIMARY)
         cls.addClassCleanup(cls.DESKTOP.stop)
         atexit.register(cls.DESKTOP.stop)
         cls.DESKTOP.start()
@@ -173,10 +175,11 @@ class SmallScreen(ScreenTestCase):
         self.assertEqual(0, main[1], f"main window's frame {main}")
         self.assertTrue(0 <= main[0] and main[0] + main[2] <= 640, f"frame {main}")
         viewer = self.open_viewer()
+        # At the screen's corner, and never below its minimum of 500 x 300, twice that on the
+        # screen, but for the rounding of the frame's one-pixel borders to halves: a client
+        # area of whole units may stand one pixel further right.
         frame = self.wait_for_frame("the viewer at the screen's corner", viewer,
-                                    lambda frame: frame[:2] == (0, 0))
-        # Never below its minimum of 500 x 300, twice that on the screen, but for the
-        # rounding of the frame's one-pixel borders to halves.
+                                    lambda frame: frame[0] in (0, 1) and frame[1] == 0)
         self.assertGreaterEqual(frame[2], 1000 - 4)
         self.assertGreaterEqual(frame[3], 600 - 4)
         dialog = self.open_find_dialog()
@@ -235,6 +238,39 @@ class ProjectorBesideTheLaptop(ScreenTestCase):
                             lambda frame: frame == (162, 134, 700, 500))
 
 
+class ProjectorAtAnyFactor(ScreenTestCase):
+    """A laptop screen of 1280 x 800, the primary one, and a projector of 1024 x 768 right of
+    it: at every factor, every window follows the main window onto the projector the first
+    time it opens, though the projector's units under a factor start where its pixels do."""
+
+    MONITORS = [(1280, 800), (1024, 768)]
+    LAPTOP = (0, 0, 1280, 800)
+    PROJECTOR = (1280, 0, 1024, 768)
+
+    def test_every_window_lands_on_the_projector_the_first_time(self):
+        for factor in ("1", "1.5", "2"):
+            with self.subTest(factor=factor):
+                self.start(args=["--scale", factor])
+                self.wait_for_frame("the main window on the laptop", self.main_id,
+                                    lambda frame: inside(frame, self.LAPTOP))
+                self.program.xdotool("windowmove", self.main_id, self.PROJECTOR[0] + 40, 40)
+                self.wait_for_frame("the main window on the projector", self.main_id,
+                                    lambda frame: inside(frame, self.PROJECTOR))
+                self.program.xdotool("windowactivate", "--sync", self.main_id)
+                self.wait_until("the main window to be active",
+                                lambda: self.program.active_x_window() == self.main_id)
+                # Centred to Qt in units of the factor, and its one-pixel borders in halves.
+                self.check_every_window_on(self.PROJECTOR, slack=4)
+                self.program.stop()
+
+
+class ProjectorLeftOfTheLaptop(ProjectorAtAnyFactor):
+    MONITORS = [(1024, 768), (1280, 800)]
+    PRIMARY = 1
+    LAPTOP = (1024, 0, 1280, 800)
+    PROJECTOR = (0, 0, 1024, 768)
+
+
 class DesktopFonts(ScreenTestCase):
     """The windows' fonts are their definitions' under qt6ct with a bold 12-point serif
     font; only Qt's own dialogs follow it."""
@@ -271,6 +307,10 @@ general="DejaVu Serif,12,-1,5,700,0,0,0,0,0,0,0,0,0,0,1"
         """The main window's client size and pixels, outside the decimal field, once it has
         been painted, and the size of the find dialog's frame."""
         self.start(env=env)
+        # Read once it has been placed by the frame it got, not the one Qt first expected.
+        self.wait_for_frame("the main window centred", self.main_id,
+                            lambda frame: frame[:2] == ((1024 - frame[2]) // 2,
+                                                        (768 - frame[3]) // 2))
         (_, box), = [(i, box) for i, _, box in self.program.x_clients()]
         pictures = [self.client_pixels(box)]
 

@@ -108,9 +108,15 @@ class Frames(WindowManagerTestCase):
 
     def test_both_windows_are_placed_by_their_frames(self):
         (main_id, main_box), = [(i, box) for i, _, box in self.program.x_clients()]
-        main_frame = self.program.frame_of(main_id, main_box)
         self.assertEqual((295, 310), main_box[2:])
-        self.assertEqual(centred(main_frame[2:]), main_frame[:2])
+
+        def main_frame():
+            (box,) = [box for i, _, box in self.program.x_clients() if i == main_id]
+            return self.program.frame_of(main_id, box)
+
+        # Framed first by the frame Qt expected, then placed by the one it got.
+        self.wait_until("the main window's frame centred",
+                        lambda: main_frame() and centred(main_frame()[2:]) == main_frame()[:2])
         viewer = self.open_viewer()
         viewer_id = [i for i, _, _ in self.program.x_clients() if i != main_id][0]
 
