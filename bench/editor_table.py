@@ -20,9 +20,9 @@ TEXTS = [
     '"abcdefghi " x 199,000',
     '"a\\t" x 250,000',
     "1,000,000 tabs",
-    '"abcdefghi " x 499',
-    '"a\\t" x 2,495',
-    "4,990 tabs",
+    '"abcdefghi " x 99',
+    '"a\\t" x 495',
+    "990 tabs",
 ]
 
 KEYS = [

@@ -154,7 +154,6 @@ class tst_RichEdit : public QObject
 private slots:
     void lengthCountsALineBreakAsOne();
     void everyLineRunsLeftToRight();
-    void theCaretBlinksOnALongLineAsTheLineIs();
     void textAndSelectionComeWithCrLf();
     void theWholeTextIsThePlainTextWithCrLf_data();
     void theWholeTextIsThePlainTextWithCrLf();
@@ -226,43 +225,6 @@ void tst_RichEdit::everyLineRunsLeftToRight()
         return block.layout()->lineAt(0).naturalTextRect().left();
     };
     QCOMPARE(left(hebrew), left(editor.document()->firstBlock()));
-}
-
-void tst_RichEdit::theCaretBlinksOnALongLineAsTheLineIs()
-{
-    // A steady caret, so that each picture of the caret's place shows the same state.
-    const int flashTime = QApplication::cursorFlashTime();
-    QApplication::setCursorFlashTime(0);
-    TRichEdit editor;
-    editor.resize(300, 100);
-    editor.setLinesText(QString(TRichEdit::MaxLineLength, u'x'));
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
-    editor.setFocus();
-    editor.setSelStart(3);
-    QCoreApplication::processEvents();
-    // The repaint Qt asks for when the caret blinks: its rectangle and a little beside it.
-    const QRect blink = editor.cursorRect().adjusted(-4, 0, 4, 0);
-    const auto shown = [&editor, &blink] {
-        QImage picture = editor.viewport()->grab(blink).toImage();
-        QCoreApplication::processEvents();
-        return picture;
-    };
-    const QImage plain = shown();
-    QCOMPARE(shown(), plain);
-    QCOMPARE(shown(), plain);
-    QCOMPARE(shown(), plain);
-
-    // Recoloured in place, with no repaint asked for yet: the blink shows the new colour.
-    editor.setSelStart(2);
-    editor.setSelLength(3);
-    editor.setSelAttributes(0x0000FF, {});
-    editor.setSelStart(3);
-    QVERIFY(shown() != plain);
-    const QImage red = shown();
-    QCOMPARE(shown(), red);
-    QCOMPARE(shown(), red);
-    QApplication::setCursorFlashTime(flashTime);
 }
 
 void tst_RichEdit::textAndSelectionComeWithCrLf()

@@ -561,7 +561,8 @@ void tst_Viewer::aPastePastTheBoundIsRefusedWithAMessage()
     QCOMPARE(refused.message,
              QStringLiteral("Der Text ist zu lang und wurde nicht eingefügt. Der Editor fasst "
                             "höchstens 100.000 Zeilen und 2.000.000 Zeichen, eine Zeile "
-                            "höchstens 5.000 Zeichen."));
+                            "höchstens %1 Zeichen.")
+                 .arg(QLocale(QLocale::German).toString(TRichEdit::MaxLineLength)));
     QCOMPARE(re->toPlainText(), before);
     QTest::keyClick(re, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(re->toPlainText(), shippedText());

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStringMatcher>
 #include <QTextBlock>
@@ -41,10 +40,6 @@ constexpr int CompactLength = 65536;
 // HTML is read only up to this many times the characters the editor has room for: markup
 // makes up most of a page, and Qt takes many times a page's size in memory to read it.
 constexpr qint64 MarkupFactor = 4;
-// From this many characters on, the caret's blink on a line is shown from pictures kept of it.
-constexpr int LongLine = 1000;
-// How far Qt's repaint for a blink reaches beside the caret's own rectangle, at the most.
-constexpr int BlinkMargin = 8;
 
 // glibc keeps what the program frees for later use; the megabytes that a long text leaves
 // behind, read and refused or taken and undone, go back to the system.
@@ -139,7 +134,6 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
             releaseMemoryWhenIdle();
         }
     });
-    connect(document(), &QTextDocument::contentsChange, this, [this] { ++m_contentsChanges; });
     setHideSelection(true);
     // Every line runs left to right, as the listing's do. Left to Qt, each paragraph's
     // direction is found by reading it, for every paragraph after an edit, each time Qt lays
@@ -908,78 +902,4 @@ void TRichEdit::wheelEvent(QWheelEvent *event)
     m_wheelTurn -= steps * WheelNotch;
     setZoom(m_zoom + steps);
     event->accept();
-}
-
-bool TRichEdit::Blink::operator==(const Blink &other) const
-{
-    return area == other.area && position == other.position && anchor == other.anchor &&
-           scrolled == other.scrolled && viewport == other.viewport && focused == other.focused &&
-           contents == other.contents;
-}
-
-TRichEdit::Blink TRichEdit::blinkAt(const QRect &area) const
-{
-    const QTextCursor cursor = textCursor();
-    return {area,
-            cursor.position(),
-            cursor.anchor(),
-            QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
-            viewport()->size(),
-            hasFocus() && isActiveWindow(),
-            m_contentsChanges};
-}
-
-void TRichEdit::paintEvent(QPaintEvent *event)
-{
-    if (m_grabbingBlink || !paintBlinkFromFrames(event))
-        QTextEdit::paintEvent(event);
-}
-
-bool TRichEdit::paintBlinkFromFrames(const QPaintEvent *event)
-{
-    // Qt repaints only the caret's rectangle for a blink, and draws the caret's whole line
-    // for it, whose glyphs it walks one by one whatever the clip. On a long line each of the
-    // two states is drawn by Qt once, and from then on shown as it was drawn, until anything
-    // else is painted or anything the picture shows could have changed.
-    const QRect area = event->region().boundingRect();
-    const auto isBlink = [this, event, &area] {
-        if (event->region().rectCount() != 1 || textCursor().block().length() <= LongLine)
-            return false;
-        const QRect caret = cursorRect();
-        return area.contains(caret) && area.height() == caret.height() &&
-               area.width() <= caret.width() + 2 * BlinkMargin;
-    };
-    if (!isBlink()) {
-        m_blink = Blink();
-        m_blinkFrames = {};
-        return false;
-    }
-    const Blink now = blinkAt(area);
-    if (!(now == m_blink)) {
-        m_blink = now;
-        m_blinkFrames = {};
-        m_blinks = 0;
-    }
-    const int state = m_blinks++ % 2;
-    const QPixmap &frame = m_blinkFrames.at(std::size_t(state));
-    if (frame.isNull()) {
-        // Qt draws this state now; what it drew is kept once the paint is over.
-        QTimer::singleShot(0, this, [this, state] { keepBlinkFrame(state); });
-        return false;
-    }
-    QPainter painter(viewport());
-    painter.drawPixmap(area.topLeft(), frame);
-    return true;
-}
-
-void TRichEdit::keepBlinkFrame(int state)
-{
-    // Only while the caret still shows the state it showed when it was drawn.
-    if (m_blink.position < 0 || !(blinkAt(m_blink.area) == m_blink) ||
-        (m_blinks - 1) % 2 != state || !m_blinkFrames.at(std::size_t(state)).isNull())
-        return;
-    m_grabbingBlink = true;
-    const QPixmap frame = viewport()->grab(m_blink.area);
-    m_grabbingBlink = false;
-    m_blinkFrames.at(std::size_t(state)) = frame;
 }

@@ -5,11 +5,9 @@
 #pragma once
 
 #include <QFlags>
-#include <QPixmap>
 #include <QTextCharFormat>
 #include <QTextEdit>
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -51,9 +49,10 @@ public:
     static constexpr int MaxLines = 100000;
     static constexpr int MaxLength = 2000000;
     // Characters in one line, its break not counted. Qt lays out and draws a line whole,
-    // whatever part of it shows: at this length a key in a line of tabs, the dearest to lay
-    // out, still takes well under a frame.
-    static constexpr int MaxLineLength = 5000;
+    // whatever part of it shows, and draws the caret's whole line each time the caret
+    // blinks: at this length the blink on a line of tabs, the dearest to draw, keeps the
+    // idle program at about half a per cent of a core.
+    static constexpr int MaxLineLength = 1000;
 
     int textLength() const;
 
@@ -145,7 +144,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void replaceText(const QString &text);
@@ -186,14 +184,6 @@ private:
     bool historyKey(QKeyEvent *event);
     void stepHistory(bool redoing);
     void applyZoom();
-    struct Blink;
-    // What a blink in `area` shows now.
-    Blink blinkAt(const QRect &area) const;
-    // Paints a blink of the caret on a long line from the picture kept of it; false for any
-    // other paint, and for a blink whose picture Qt is to draw.
-    bool paintBlinkFromFrames(const QPaintEvent *event);
-    // Keeps what the viewport shows of the blink in `state`, once Qt has drawn it.
-    void keepBlinkFrame(int state);
 
     QTextCharFormat m_insertFormat;
     QTextCursor m_formatCursor;
@@ -231,25 +221,6 @@ private:
     bool m_applyingZoom = false;
     // The wheel's turn towards the next zoom step, in eighths of a degree.
     int m_wheelTurn = 0;
-    // What the viewport shows at the caret while it blinks there, and what the two pictures
-    // of its two states, as Qt drew them, show it for.
-    struct Blink
-    {
-        QRect area;
-        int position = -1;
-        int anchor = -1;
-        QPoint scrolled;
-        QSize viewport;
-        bool focused = false;
-        quint64 contents = 0;
-        bool operator==(const Blink &other) const;
-    };
-    Blink m_blink;
-    std::array<QPixmap, 2> m_blinkFrames;
-    int m_blinks = 0;
-    bool m_grabbingBlink = false;
-    // Counts the document's changes of text or format.
-    quint64 m_contentsChanges = 0;
 };
 
 // Keeps a colouring bracket open for its own lifetime.

@@ -25,7 +25,7 @@ PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) + 6 if os.environ.get(
     "BITRAVA_E2E_DISPLAY") else None
 REFUSAL = ("Der Text ist zu lang und wurde nicht eingefügt. Der Editor fasst "
            "höchstens 100.000 Zeilen und 2.000.000 Zeichen, eine Zeile höchstens "
-           "5.000 Zeichen.")
+           "1.000 Zeichen.")
 # 32 MB of markup around a million letters.
 HUGE_PAGE = '<span style="color:red">a</span>' * 1_000_000
 MEGABYTE = 1024 * 1024

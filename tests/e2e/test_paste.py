@@ -19,7 +19,7 @@ from test_bitrava import listing_lines  # noqa: E402
 
 REFUSAL = ("Der Text ist zu lang und wurde nicht eingefügt. Der Editor fasst "
            "höchstens 100.000 Zeilen und 2.000.000 Zeichen, eine Zeile höchstens "
-           "5.000 Zeichen.")
+           "1.000 Zeichen.")
 WEB_PAGE = ('<meta charset="utf-8"><h1>Kopf</h1><p style="background-color:yellow">gelb '
             '<span style="font-family:serif;font-size:36pt">gross</span></p>'
             '<img src="fehlt.png">')
