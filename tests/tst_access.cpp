@@ -117,7 +117,7 @@ public:
 
     // What has been shown once nothing more has come for a while: an announcement waits for
     // the changes that follow it quickly, and only the last of them is shown.
-    QStringList settled()
+    QStringList settled() const
     {
         QStringList before;
         do {
