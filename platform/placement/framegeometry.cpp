@@ -78,6 +78,7 @@ protected:
             if (frame.isNull())
                 return false;
             lastFrameSeen() = frame;
+            m_frameSeen = frame;
             if (frame == m_frame)
                 m_waiting = false;
             else
@@ -90,12 +91,16 @@ private:
     explicit FrameKeeper(QWidget *window) : QObject(window), m_window(window) {}
 
     // Until the window manager has framed a window that is being shown, Qt
-    // knows no frame for it: it is expected to get the frame of the window the
-    // user is working in.
+    // knows no frame for it: it is expected to get the frame it had when it was last shown,
+    // or else the frame of the window the user is working in.
     QMargins expectedFrame() const
     {
         if (const QMargins frame = m_window->windowHandle()->frameMargins(); !frame.isNull())
             return frame;
+        // Qt makes a new native window for each showing, which knows no frame before it is
+        // framed again; the window manager frames the same window alike.
+        if (!m_frameSeen.isNull())
+            return m_frameSeen;
         // Qt hands the focus on late on X11: just after a window has closed, it may know of
         // no window with the focus, or of one it has not seen framed.
         const QWindow *active = QGuiApplication::focusWindow();
@@ -170,6 +175,7 @@ private:
     bool m_placed = false;
     bool m_waiting = false;
     QMargins m_frame;
+    QMargins m_frameSeen;
     QSize m_minimumOuter;
 };
 

@@ -251,17 +251,20 @@ class ProjectorAtAnyFactor(ScreenTestCase):
         for factor in ("1", "1.5", "2"):
             with self.subTest(factor=factor):
                 self.start(args=["--scale", factor])
-                self.wait_for_frame("the main window on the laptop", self.main_id,
-                                    lambda frame: inside(frame, self.LAPTOP))
-                self.program.xdotool("windowmove", self.main_id, self.PROJECTOR[0] + 40, 40)
-                self.wait_for_frame("the main window on the projector", self.main_id,
-                                    lambda frame: inside(frame, self.PROJECTOR))
-                self.program.xdotool("windowactivate", "--sync", self.main_id)
-                self.wait_until("the main window to be active",
-                                lambda: self.program.active_x_window() == self.main_id)
-                # Centred to Qt in units of the factor, and its one-pixel borders in halves.
-                self.check_every_window_on(self.PROJECTOR, slack=4)
-                self.program.stop()
+                try:
+                    self.wait_for_frame("the main window on the laptop", self.main_id,
+                                        lambda frame: inside(frame, self.LAPTOP))
+                    self.program.xdotool("windowmove", self.main_id, self.PROJECTOR[0] + 40, 40)
+                    self.wait_for_frame("the main window on the projector", self.main_id,
+                                        lambda frame: inside(frame, self.PROJECTOR))
+                    self.program.xdotool("windowactivate", "--sync", self.main_id)
+                    self.wait_until("the main window to be active",
+                                    lambda: self.program.active_x_window() == self.main_id)
+                    # Centred to Qt in units of the factor, and its one-pixel borders in halves.
+                    self.check_every_window_on(self.PROJECTOR, slack=4)
+                finally:
+                    # The next factor's windows must not meet this one's.
+                    self.program.stop()
 
 
 class ProjectorLeftOfTheLaptop(ProjectorAtAnyFactor):
