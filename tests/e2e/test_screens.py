@@ -107,8 +107,13 @@ class ScreenTestCase(unittest.TestCase):
 
     def check_every_window_on(self, area, viewer_bounds=None, slack=1):
         """Opens the viewer, the find dialog and the end message and checks that each lies
-        on area (x, y, width, height), the message centred there within slack pixels; the
-        viewer at viewer_bounds if given. Returns the frames measured."""
+        on area (x, y, width, height), the viewer and the message centred there within slack
+        pixels; the viewer at viewer_bounds if given. Returns the frames measured."""
+        def centred(frame):
+            x, y, width, height = frame
+            return (inside(frame, area) and abs(2 * (x - area[0]) + width - area[2]) <= slack
+                    and abs(2 * (y - area[1]) + height - area[3]) <= slack)
+
         measured = {}
         viewer = self.open_viewer()
         if viewer_bounds:
@@ -116,16 +121,11 @@ class ScreenTestCase(unittest.TestCase):
                 f"the viewer at {viewer_bounds}", viewer, lambda frame: frame == viewer_bounds)
         else:
             measured["viewer"] = self.wait_for_frame(
-                f"the viewer on {area}", viewer, lambda frame: inside(frame, area))
+                f"the viewer centred on {area}", viewer, centred)
         dialog = self.open_find_dialog()
         measured["find dialog"] = self.wait_for_frame(
             f"the find dialog on {area}", dialog, lambda frame: inside(frame, area))
         message = self.show_end_message()
-
-        def centred(frame):
-            x, y, width, height = frame
-            return (inside(frame, area) and abs(2 * (x - area[0]) + width - area[2]) <= slack
-                    and abs(2 * (y - area[1]) + height - area[3]) <= slack)
 
         measured["end message"] = self.wait_for_frame(
             f"the end message centred on {area}", message, centred)
