@@ -9,42 +9,23 @@ Orca speaks through a speech-dispatcher of its own that writes into a file; what
 Orca said is read from its debug file and from that file. Skipped where Orca or
 speech-dispatcher is not installed (tests/e2e/run.sh installs both)."""
 
-import atexit
 import os
-import shutil
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bitrava  # noqa: E402
-import desktop  # noqa: E402
-import screenreader  # noqa: E402
-from windows import COPY_ALL, FindDialog, MainWindow, Viewer, expected_state  # noqa: E402
+import spoken  # noqa: E402
+from windows import COPY_ALL, FindDialog, Viewer, expected_state  # noqa: E402
 
 DESKTOP = None
 READER = None
-PINNED_DISPLAY = int(os.environ["BITRAVA_E2E_DISPLAY"]) if os.environ.get(
-    "BITRAVA_E2E_DISPLAY") else None
-
-# Orca takes its time: it asks the program back over the bus for most of what it says.
-SPOKEN_WITHIN = 30.0
 
 
 def setUpModule():
     global DESKTOP, READER
-    absent = screenreader.missing()
-    if absent:
-        raise unittest.SkipTest("not installed: " + ", ".join(absent))
-    DESKTOP = desktop.start_for_module(display_number=PINNED_DISPLAY, window_manager=True)
-    folder = tempfile.mkdtemp(prefix="bitrava-orca-")
-    unittest.addModuleCleanup(shutil.rmtree, folder, ignore_errors=True)
-    READER = screenreader.ScreenReader(DESKTOP, folder)
-    unittest.addModuleCleanup(READER.stop)
-    atexit.register(READER.stop)
-    READER.start()
-    bitrava.wait_for("Orca to start speaking", READER.utterances, timeout=60)
+    DESKTOP, READER = spoken.start_for_module()
 
 
 def _result(utterance):
@@ -56,33 +37,7 @@ def is_result(utterance):
     return ", Dual " in utterance
 
 
-class SpokenResults(unittest.TestCase):
-    def setUp(self):
-        start = len(READER.utterances())
-        self.program = bitrava.start_for(self, DESKTOP)
-        self.main = bitrava.wait_for("the main window's controls",
-                                     lambda: MainWindow(self.program), timeout=20)
-        self.addCleanup(self._keep_debug_file_on_failure)
-        # Orca follows the program once it has spoken the focused field.
-        self.wait_spoken("Orca to present the decimal field",
-                         lambda said: any("Dezimal" in line for line in said), since=start)
-
-    def _keep_debug_file_on_failure(self):
-        outcome = getattr(self, "_outcome", None)
-        result = getattr(outcome, "result", None)
-        if result and (result.failures or result.errors):
-            os.makedirs(bitrava.ARTIFACTS, exist_ok=True)
-            READER.keep_debug_file(os.path.join(bitrava.ARTIFACTS, "orca-debug.txt"))
-
-    def wait_spoken(self, what, probe, since=0):
-        """Waits until probe(what Orca has said since utterance number since) holds."""
-        try:
-            return bitrava.wait_for(what, lambda: probe(READER.utterances()[since:]),
-                                    timeout=SPOKEN_WITHIN)
-        except AssertionError as error:
-            said = "\n  ".join(READER.utterances()[since:])
-            raise AssertionError(f"{error}; Orca said:\n  {said}") from None
-
+class SpokenResults(spoken.SpokenTestCase):
     def speak_after(self, action, expected, after="the action"):
         """Performs action and waits until Orca has spoken expected; returns where the
         utterances of this action begin."""
@@ -92,7 +47,7 @@ class SpokenResults(unittest.TestCase):
                          lambda said: expected in map(_result, said), since=start)
         bitrava.wait_for(f"speech-dispatcher to be given {expected!r}",
                          lambda: expected in map(_result, READER.synthesised()),
-                         timeout=SPOKEN_WITHIN)
+                         timeout=spoken.SPOKEN_WITHIN)
         return start
 
     def rocker(self, place_value):
